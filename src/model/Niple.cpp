@@ -1,0 +1,180 @@
+#include "model/Niple.h"
+
+#include "model/Random.h"
+
+namespace {
+
+bool IsDigit(int v)
+{
+    return v >= 1 && v <= 9;
+}
+
+// Bit d set when digit d stands in the group.
+unsigned DigitMask(const Niple& group)
+{
+    unsigned mask = 0;
+    for (int v : group.slots) {
+        if (IsDigit(v))
+            mask |= 1u << v;
+    }
+    return mask;
+}
+
+}  // namespace
+
+Niple::Niple()
+{
+    for (int& slot : slots)
+        slot = -1;
+}
+
+bool Niple::operator==(const Niple& other) const
+{
+    for (int i = 0; i < kSlots; ++i) {
+        if (slots[i] != other.slots[i])
+            return false;
+    }
+    return true;
+}
+
+void Niple::Clear()
+{
+    ClearSlots();
+    count = 0;
+    size = kSlots;
+    mode = 2;
+}
+
+void Niple::ClearSlots()
+{
+    for (int& slot : slots)
+        slot = 0;
+}
+
+int Niple::CountEmpty() const
+{
+    int empty = 0;
+    for (int v : slots) {
+        if (v < 1)
+            ++empty;
+    }
+    return empty;
+}
+
+int Niple::FirstEmpty() const
+{
+    for (int i = 0; i < kSlots; ++i) {
+        if (slots[i] < 1)
+            return i + 1;
+    }
+    return -1;
+}
+
+int Niple::InRange(int lo, int hi) const
+{
+    for (int v : slots) {
+        if (v < lo || v > hi)
+            return 0;
+    }
+    return 1;
+}
+
+int Niple::HasCollision() const
+{
+    // Values above 9 are not digits: like empty slots they never collide.
+    unsigned seen = 0;
+    for (int v : slots) {
+        if (!IsDigit(v))
+            continue;
+        const unsigned bit = 1u << v;
+        if (seen & bit)
+            return 1;
+        seen |= bit;
+    }
+    return 0;
+}
+
+Niple Niple::PositionIndex() const
+{
+    Niple positions;
+    for (int p = 0; p < kSlots; ++p) {
+        if (IsDigit(slots[p]))
+            positions.slots[slots[p] - 1] = p;
+    }
+    return positions;
+}
+
+Niple Niple::MissingDigits() const
+{
+    Niple list;
+    list.ClearSlots();
+    int n = 0;
+    for (int j = 0; j < kSlots; ++j) {
+        if (slots[j] == -1)
+            list.slots[n++] = j + 1;
+    }
+    list.count = n;
+    return list;
+}
+
+Niple Niple::Presence(const Niple& a, const Niple& b) const
+{
+    const unsigned inA = DigitMask(a);
+    const unsigned inB = DigitMask(b);
+    const unsigned inThis = DigitMask(*this);
+    Niple presence;
+    for (int d = 1; d <= 9; ++d) {
+        const unsigned bit = 1u << d;
+        int code = -1;
+        if (inA & bit)
+            code = 1;
+        if (inB & bit)
+            code = 2;
+        if (inThis & bit)
+            code = 3;
+        presence.slots[d - 1] = code;
+    }
+    return presence;
+}
+
+int Niple::FirstGapBetween(int start, const Niple& a, const Niple& b) const
+{
+    for (int i = start < 0 ? 0 : start; i < kSlots; ++i) {
+        if (a.slots[i] >= 1 && b.slots[i] >= 1 && slots[i] == 0)
+            return i;
+    }
+    return -1;
+}
+
+int Niple::DigitForcedBy(const Niple& a, const Niple& b, const Niple& c) const
+{
+    const unsigned forced = DigitMask(a) & DigitMask(b) & ~DigitMask(c) & ~DigitMask(*this);
+    for (int d = 1; d <= 9; ++d) {
+        if (forced & (1u << d))
+            return d;
+    }
+    return -1;
+}
+
+Niple Niple::Shuffle(int seed) const
+{
+    SeedRandom(static_cast<unsigned int>(seed));
+    int list[kSlots];
+    int n = 0;
+    for (int v : slots) {
+        if (v >= 1)
+            list[n++] = v;
+    }
+    for (int swap = 0; swap < 2 * n - 1; ++swap) {
+        const int i = IndexFromDraw(n, NextRandom());
+        const int j = IndexFromDraw(n, NextRandom());
+        const int held = list[i];
+        list[i] = list[j];
+        list[j] = held;
+    }
+    Niple result;
+    int next = 0;
+    for (int p = 0; p < kSlots; ++p)
+        result.slots[p] = slots[p] >= 1 ? list[next++] : slots[p];
+    return result;
+}

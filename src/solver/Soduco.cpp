@@ -1,0 +1,149 @@
+// The state record: construction, copying, comparison and the cell operations.
+#include "solver/Soduco.h"
+
+#include <array>
+
+namespace {
+
+constexpr std::array<int, 81> MakeMirrorTable()
+{
+    std::array<int, 81> table{};
+    for (int r = 0; r < 9; ++r) {
+        for (int c = 0; c < 9; ++c) {
+            const int box = 3 * (r / 3) + c / 3;
+            const int position = 3 * (r % 3) + c % 3;
+            table[9 * r + c] = 9 * position + box;
+        }
+    }
+    return table;
+}
+
+constexpr std::array<int, 81> kMirror = MakeMirrorTable();
+
+}  // namespace
+
+int Soduco::MirrorIndex(int row, int col)
+{
+    return kMirror[9 * row + col];
+}
+
+int Soduco::BoxNumber(int row, int col) const
+{
+    return Element(row, col, -1).BoxOf(boxRows, boxCols).LinearIndex(boxRows, boxCols);
+}
+
+Soduco::Soduco()
+{
+    FillTryIndex(0);
+    ClearStack();
+}
+
+Soduco& Soduco::operator=(const Soduco& other)
+{
+    if (this == &other)
+        return *this;
+    direction = other.direction;
+    values = other.values;
+    tryIndex = other.tryIndex;
+    boxValues = other.boxValues;
+    for (int i = 0; i < 81; ++i)
+        candidates[i] = other.candidates[i];
+    iptElements = other.iptElements;
+    boxRows = other.boxRows;
+    boxCols = other.boxCols;
+    nRows = other.nRows;
+    nCols = other.nCols;
+    n_solutions = other.n_solutions;
+    dumpFile = other.dumpFile;
+    guessJustPopped = other.guessJustPopped;
+    for (int i = 0; i < kSolveEntries; ++i)
+        elements[i] = other.elements[i];
+    return *this;
+}
+
+bool Soduco::operator==(const Soduco& other) const
+{
+    if (direction != other.direction || values != other.values)
+        return false;
+    for (int i = 0; i < kSolveEntries; ++i) {
+        if (elements[i] != other.elements[i])
+            return false;
+    }
+    if (tryIndex != other.tryIndex || boxValues != other.boxValues)
+        return false;
+    if (iptElements != other.iptElements || boxRows != other.boxRows || boxCols != other.boxCols
+        || nRows != other.nRows || nCols != other.nCols || dumpFile != other.dumpFile)
+        return false;
+    for (int i = 0; i < 81; ++i) {
+        if (candidates[i] != other.candidates[i])
+            return false;
+    }
+    return true;
+}
+
+void Soduco::SetCell(Element e)
+{
+    values.At(e.row, e.col) = e.value;
+    SyncBoxValue(e.row, e.col);
+}
+
+void Soduco::SyncBoxValue(int row, int col)
+{
+    boxValues.cells[MirrorIndex(row, col)] = values.At(row, col);
+}
+
+void Soduco::RebuildBoxValues()
+{
+    for (int r = 0; r < 9; ++r) {
+        for (int c = 0; c < 9; ++c)
+            SyncBoxValue(r, c);
+    }
+}
+
+void Soduco::ResetCells()
+{
+    for (int r = 0; r < nRows; ++r) {
+        for (int c = 0; c < nCols; ++c) {
+            tryIndex.At(r, c) = 0;
+            SetCell(Element(r, c, 0));
+        }
+    }
+}
+
+int Soduco::CountEmptyCells() const
+{
+    int empty = 0;
+    for (int r = 0; r < nRows; ++r) {
+        for (int c = 0; c < nCols; ++c) {
+            if (values.At(r, c) == 0)
+                ++empty;
+        }
+    }
+    return empty;
+}
+
+Element Soduco::FirstEmptyCell() const
+{
+    for (int r = 0; r < nRows; ++r) {
+        for (int c = 0; c < nCols; ++c) {
+            if (values.At(r, c) == 0)
+                return Element(r, c, 0);
+        }
+    }
+    return Element(-1, -1, -1);
+}
+
+void Soduco::ClearStack()
+{
+    for (int i = 0; i < kSolveEntries; ++i)
+        elements[i].Set(-1, -1, -1);
+    iptElements = -1;
+}
+
+void Soduco::FillTryIndex(int v)
+{
+    for (int r = 0; r < nRows; ++r) {
+        for (int c = 0; c < nCols; ++c)
+            tryIndex.At(r, c) = v;
+    }
+}

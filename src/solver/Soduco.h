@@ -1,0 +1,117 @@
+// Soduco: the state of one puzzle under solution.
+//
+// Notation. Cell (r, c) is row r, column c, both 0..8 from the top left, and
+// is cell 9r + c of the row-major grids. Box b = 3*(r/3) + c/3, numbered 0..8
+// row-major; position p = 3*(r%3) + c%3 inside the box, also row-major:
+//
+//        c: 0 1 2   3 4 5   6 7 8
+//      r 0  . . . | . . . | . . .      box 0 | box 1 | box 2
+//        1  . . . | . . . | . . .      ------+-------+------
+//        2  . . . | . . . | . . .      box 3 | box 4 | box 5
+//           ------+-------+------      ------+-------+------
+//        3  . . . | . . . | . . .      box 6 | box 7 | box 8
+//           ...
+//
+// values holds the digits (0 empty, 1..9 a digit; anything else loaded from
+// the grid, such as a negative marker, counts as filled). boxValues is the box
+// mirror: the digit of cell (r, c) also stands at row p, column b of it, so
+// column b lists box b from its top-left to its bottom-right cell. SetCell,
+// ResetCells and RebuildBoxValues keep the mirror in step; code that writes
+// values directly calls SyncBoxValue itself.
+//
+// The decision stack (elements, top at iptElements, -1 when empty) records
+// every cell the solver fills, in order:
+//     guess    (r, c, -2)   placed by the guess step
+//     derived  (r, c, d)    digit d deduced by a pass
+//     retired  (r, c, 0)    left in place of an entry that Unwind popped
+//     blank    (-1, -1, 0)  the slot above the top after a further unwind
+//     cleared  (-1, -1, -1) entries 0..80 after ClearStack
+// The solver tries, in order: the band cross-hatching passes on columns and
+// on rows, the single-candidate pass, and only then a guess at the first empty
+// cell, backtracking through Unwind.
+#pragma once
+
+#include "model/Element.h"
+#include "model/Luach.h"
+#include "model/Niple.h"
+
+class TraceFile;
+
+constexpr int BACKWARD = -1;
+constexpr int NEUTRAL = 0;
+constexpr int FORWARD = 1;
+
+class Soduco {
+public:
+    static constexpr int kStackSize = 1017;
+    // Assignment and comparison cover the entries a solve can use.
+    static constexpr int kSolveEntries = 81;
+
+    Soduco();
+    Soduco(const Soduco& other) = default;  // copies all 1017 stack entries
+    Soduco& operator=(const Soduco& other);  // copies stack entries 0..80 only
+    virtual ~Soduco() = default;            // leaves dumpFile open
+
+    // Equal when the board, the stack (entries 0..80), the cursors, the
+    // mirror, the sizes, the trace handle, the direction and the candidate
+    // orders match; n_solutions is not compared.
+    bool operator==(const Soduco& other) const;
+    bool operator!=(const Soduco& other) const { return !(*this == other); }
+
+    // Cells.
+    void SetCell(Element e);
+    void SyncBoxValue(int row, int col);
+    void RebuildBoxValues();
+    void ResetCells();
+    int CountEmptyCells() const;
+    Element FirstEmptyCell() const;  // (r, c, 0), or (-1, -1, -1) on a full board
+    void ClearStack();
+    void FillTryIndex(int v);
+
+    // Views and checks (read-only).
+    Niple GetRow(int r) const;
+    Niple GetColumn(int c) const;
+    Niple GetBox(int b) const;
+    int CheckCollisions() const;         // 2 when a row, column or box repeats a digit, else 0
+    int CellInCollision(Element e) const;  // 1 when the cell's row, column or box repeats a digit
+    int IsDigitBlocked(Element e) const;   // 1 when e.value already stands in the cell's groups
+    int CellsInRange(int lo, int hi) const;  // 1 when every cell lies in lo..hi
+
+    // Decision stack.
+    void PushGuess(Element e, Niple order);
+    void PushDerived(Element e);
+    // Pops back to and including the most recent guess and empties the cells
+    // popped. 0: unwound; 1: exhausted (the stack was empty, or held derived
+    // entries only).
+    int Unwind();
+
+    // Trace file "../Soduco.dump". Without a file, nothing is written.
+    void OpenDump();
+    void DumpIteration(int iteration);
+    void CloseDump();
+
+    // Carving tests of the generator (defined under generator/).
+    Element RemovableByBand();
+    Element RemovableBySingle();
+
+    static int MirrorIndex(int row, int col);
+    int BoxNumber(int row, int col) const;
+
+    Luach values;
+    Luach boxValues;
+    Luach tryIndex;
+    Niple candidates[81];
+    Element elements[kStackSize];
+    int iptElements = -1;
+    int boxRows = 3;
+    int boxCols = 3;
+    int nRows = 9;
+    int nCols = 9;
+    int direction = NEUTRAL;
+    int n_solutions = 0;
+    TraceFile* dumpFile = nullptr;
+    // True while the slot above the top holds the guess that the last Unwind
+    // popped, i.e. nothing has been pushed since. Only then may the next
+    // Unwind reset that cell. Not compared: it follows from the stack's history.
+    bool guessJustPopped = false;
+};

@@ -1,0 +1,68 @@
+// Row, column and box views of a state, and the consistency checks on them.
+#include "solver/Soduco.h"
+
+Niple Soduco::GetRow(int r) const
+{
+    Niple view;
+    for (int i = 0; i < 9; ++i)
+        view.slots[i] = values.At(r, i);
+    return view;
+}
+
+Niple Soduco::GetColumn(int c) const
+{
+    Niple view;
+    for (int i = 0; i < 9; ++i)
+        view.slots[i] = values.At(i, c);
+    return view;
+}
+
+Niple Soduco::GetBox(int b) const
+{
+    Niple view;
+    for (int i = 0; i < 9; ++i)
+        view.slots[i] = boxValues.At(i, b);
+    return view;
+}
+
+int Soduco::CheckCollisions() const
+{
+    for (int c = 0; c < nCols; ++c) {
+        if (GetColumn(c).HasCollision())
+            return 2;
+    }
+    for (int r = 0; r < nRows; ++r) {
+        if (GetRow(r).HasCollision())
+            return 2;
+    }
+    for (int b = 0; b < boxRows * boxCols; ++b) {
+        if (GetBox(b).HasCollision())
+            return 2;
+    }
+    return 0;
+}
+
+int Soduco::CellInCollision(Element e) const
+{
+    const int sum = GetColumn(e.col).HasCollision() + GetRow(e.row).HasCollision()
+        + GetBox(BoxNumber(e.row, e.col)).HasCollision();
+    return sum > 0 ? 1 : 0;
+}
+
+int Soduco::IsDigitBlocked(Element e) const
+{
+    if (e.value < 1)
+        return 0;
+    const Niple presence = GetBox(BoxNumber(e.row, e.col)).Presence(GetRow(e.row), GetColumn(e.col));
+    return e.value <= 9 && presence.slots[e.value - 1] >= 0 ? 1 : 0;
+}
+
+int Soduco::CellsInRange(int lo, int hi) const
+{
+    int result = 1;
+    for (int r = 0; r < 9; ++r) {
+        if (!GetRow(r).InRange(lo, hi))
+            result = 0;
+    }
+    return result;
+}

@@ -1,0 +1,113 @@
+// The trace of a solve (and of "Unique" carving) in "../Soduco.dump": one
+// block per call of DumpIteration, laid out as
+//
+//     (two empty lines)
+//     itteration: I, direction: NAME, iptElements:T.
+//     n_solutions: N
+//     ===============
+//     (empty line)
+//     i) (row, col, value)      for i = 0 .. T + 1, the slot above the top too
+//     (empty line)
+//     nine rows of values       "*" for a negative value
+//     (empty line)
+//     nine rows of tryIndex     "*" for a negative cursor
+#include <cstring>
+
+#include "solver/Soduco.h"
+#include "solver/TraceFile.h"
+#include "solver/TypeCommand.h"
+
+namespace {
+
+constexpr char kDumpPath[] = "../Soduco.dump";
+
+const char* DirectionName(int direction)
+{
+    switch (direction) {
+    case BACKWARD:
+        return "BACKWARD";
+    case FORWARD:
+        return "FORWARD";
+    default:
+        return "NEUTRAL";
+    }
+}
+
+char* AppendText(char* out, const char* text)
+{
+    const size_t n = std::strlen(text);
+    std::memcpy(out, text, n);
+    return out + n;
+}
+
+char* AppendGrid(char* out, const Luach& grid)
+{
+    for (int r = 0; r < 9; ++r) {
+        for (int c = 0; c < 9; ++c) {
+            const int v = grid.At(r, c);
+            if (v < 0)
+                *out++ = '*';
+            else if (v < 10)
+                *out++ = static_cast<char>('0' + v);
+            else
+                out = AppendInt(out, v);
+        }
+        *out++ = '\n';
+    }
+    return out;
+}
+
+}  // namespace
+
+void Soduco::OpenDump()
+{
+    dumpFile = TraceFile::Open(kDumpPath);
+}
+
+void Soduco::DumpIteration(int iteration)
+{
+    if (!dumpFile)
+        return;
+    // The slot above the top is shown too; never read past the stack.
+    int last = iptElements + 1;
+    if (last > kStackSize - 1)
+        last = kStackSize - 1;
+    constexpr size_t kLineMax = 48;  // "i) (row, col, value) \n" with four full ints
+    const size_t bound = 256 + static_cast<size_t>(last + 1) * kLineMax + 2 * 81 * 11 + 32;
+    char* out = dumpFile->Reserve(bound);
+
+    out = AppendText(out, "\n\nitteration: ");
+    out = AppendInt(out, iteration);
+    out = AppendText(out, ", direction: ");
+    out = AppendText(out, DirectionName(direction));
+    out = AppendText(out, ", iptElements:");
+    out = AppendInt(out, iptElements);
+    out = AppendText(out, ".\nn_solutions: ");
+    out = AppendInt(out, n_solutions);
+    out = AppendText(out, " \n=============== \n\n");
+    for (int i = 0; i <= last; ++i) {
+        const Element& entry = elements[i];
+        out = AppendInt(out, i);
+        out = AppendText(out, ") (");
+        out = AppendInt(out, entry.row);
+        out = AppendText(out, ", ");
+        out = AppendInt(out, entry.col);
+        out = AppendText(out, ", ");
+        out = AppendInt(out, entry.value);
+        out = AppendText(out, ") \n");
+    }
+    *out++ = '\n';
+    out = AppendGrid(out, values);
+    *out++ = '\n';
+    out = AppendGrid(out, tryIndex);
+    dumpFile->Commit(out);
+}
+
+void Soduco::CloseDump()
+{
+    if (!dumpFile)
+        return;
+    delete dumpFile;
+    dumpFile = nullptr;
+    RunTypeCommand();
+}

@@ -1,0 +1,51 @@
+#include <gtest/gtest.h>
+
+#include "model/Element.h"
+
+TEST(Element, DefaultNamesNoCellAndNoValue)
+{
+    const Element e;
+    EXPECT_EQ(e.row, -1);
+    EXPECT_EQ(e.col, -1);
+    EXPECT_EQ(e.value, -1);
+}
+
+TEST(Element, BoxOfAndLinearIndexGiveTheBoxNumber)
+{
+    struct Case {
+        Element cell;
+        Element box;
+        int boxNumber;
+    };
+    const Case cases[] = {
+        {Element(8, 4, 7), Element(2, 1, -1), 7},
+        {Element(0, 0, 5), Element(0, 0, -1), 0},
+        {Element(3, 8, 1), Element(1, 2, -1), 5},
+        {Element(4, 5, 0), Element(1, 1, -1), 4},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.cell.BoxOf(3, 3), c.box);
+        EXPECT_EQ(c.cell.BoxOf(3, 3).LinearIndex(3, 3), c.boxNumber);
+    }
+}
+
+TEST(Element, BoxOfTruncatesTowardZero)
+{
+    EXPECT_EQ(Element(-1, -1, 0).BoxOf(3, 3), Element(0, 0, -1));
+}
+
+TEST(Element, LinearIndexIgnoresHeight)
+{
+    const Element e(2, 1, -1);
+    EXPECT_EQ(e.LinearIndex(3, 1000), e.LinearIndex(3, 0));
+}
+
+TEST(Element, EqualityComparesAllThreeFields)
+{
+    EXPECT_TRUE(Element(1, 2, 3) == Element(1, 2, 3));
+    EXPECT_FALSE(Element(1, 2, 3) == Element(1, 2, 4));
+    EXPECT_FALSE(Element(1, 2, 3) == Element(2, 1, 3));
+    Element e;
+    e.Set(4, 5, 6);
+    EXPECT_EQ(e, Element(4, 5, 6));
+}

@@ -1,0 +1,19 @@
+// Puzzle sets for tests and benchmarks: one puzzle a line, 81 characters,
+// '1'-'9' givens and '.' (or '0') for empty cells.
+#pragma once
+
+#include <string>
+#include <vector>
+
+// The folder of the shared puzzle sets ($KAVLET_SHARED_DATA, else the one
+// next to the source tree) and of the project's own fixtures.
+std::string SharedDataPath(const std::string& fileName);
+std::string TestDataPath(const std::string& fileName);
+
+// Every puzzle of a set; empty when the file cannot be read.
+std::vector<std::string> LoadPuzzles(const std::string& path);
+// Every step-th puzzle, starting with the first, at most count of them.
+std::vector<std::string> SamplePuzzles(const std::vector<std::string>& all, size_t count);
+
+// The whole file as text; empty when it cannot be read.
+std::string ReadFile(const std::string& path);
