@@ -1,0 +1,140 @@
+#include <gtest/gtest.h>
+
+#include "solver/Soduco.h"
+
+namespace {
+
+// A full valid board: row r holds ((3r + r/3 + k) mod 9) + 1 for k = 0..8.
+void FillValid(Soduco& s)
+{
+    for (int r = 0; r < 9; ++r) {
+        for (int c = 0; c < 9; ++c)
+            s.values.At(r, c) = (3 * r + r / 3 + c) % 9 + 1;
+    }
+    s.RebuildBoxValues();
+}
+
+}  // namespace
+
+TEST(Soduco, Construction)
+{
+    const Soduco s;
+    for (int i = 0; i < 81; ++i) {
+        EXPECT_EQ(s.tryIndex.cells[i], 0);
+        EXPECT_EQ(s.candidates[i], Niple());
+    }
+    for (int i = 0; i < 81; ++i)
+        EXPECT_EQ(s.elements[i], Element(-1, -1, -1));
+    EXPECT_EQ(s.elements[500].row, -1);
+    EXPECT_EQ(s.elements[500].col, -1);
+    EXPECT_EQ(s.iptElements, -1);
+    EXPECT_EQ(s.direction, NEUTRAL);
+    EXPECT_EQ(s.n_solutions, 0);
+    EXPECT_EQ(s.boxRows, 3);
+    EXPECT_EQ(s.nCols, 9);
+    EXPECT_EQ(s.dumpFile, nullptr);
+}
+
+TEST(Soduco, SetCellKeepsTheMirrorInStep)
+{
+    struct Case {
+        int row, col, mirror;
+    };
+    const Case cases[] = {{4, 5, 49}, {0, 8, 20}, {8, 0, 60}, {8, 8, 80}, {0, 0, 0}};
+    for (const Case& c : cases) {
+        Soduco s;
+        s.ResetCells();
+        s.SetCell(Element(c.row, c.col, 7));
+        EXPECT_EQ(s.values.cells[9 * c.row + c.col], 7);
+        EXPECT_EQ(s.boxValues.cells[c.mirror], 7) << c.row << "," << c.col;
+        EXPECT_EQ(Soduco::MirrorIndex(c.row, c.col), c.mirror);
+    }
+}
+
+TEST(Soduco, RebuildBoxValuesMatchesSetCell)
+{
+    Soduco direct;
+    Soduco viaSetCell;
+    for (int r = 0; r < 9; ++r) {
+        for (int c = 0; c < 9; ++c) {
+            direct.values.At(r, c) = 9 * r + c;
+            viaSetCell.SetCell(Element(r, c, 9 * r + c));
+        }
+    }
+    direct.RebuildBoxValues();
+    EXPECT_EQ(direct.boxValues, viaSetCell.boxValues);
+}
+
+TEST(Soduco, ResetCellsEmptiesEverythingAndZeroesCursors)
+{
+    Soduco s;
+    FillValid(s);
+    s.FillTryIndex(-1);
+    s.ResetCells();
+    EXPECT_EQ(s.CountEmptyCells(), 81);
+    for (int i = 0; i < 81; ++i) {
+        EXPECT_EQ(s.boxValues.cells[i], 0);
+        EXPECT_EQ(s.tryIndex.cells[i], 0);
+    }
+}
+
+TEST(Soduco, EmptyCells)
+{
+    Soduco s;
+    s.ResetCells();
+    EXPECT_EQ(s.FirstEmptyCell(), Element(0, 0, 0));
+    FillValid(s);
+    EXPECT_EQ(s.FirstEmptyCell(), Element(-1, -1, -1));
+    EXPECT_EQ(s.CountEmptyCells(), 0);
+    s.SetCell(Element(6, 3, 0));
+    s.SetCell(Element(7, 1, 0));
+    s.SetCell(Element(2, 2, -5));  // a marker counts as filled
+    EXPECT_EQ(s.FirstEmptyCell(), Element(6, 3, 0));
+    EXPECT_EQ(s.CountEmptyCells(), 2);
+}
+
+TEST(Soduco, EqualityIgnoresOnlyTheSolutionCount)
+{
+    Soduco a;
+    FillValid(a);
+    Soduco b;
+    b = a;
+    b.n_solutions = 12;
+    EXPECT_TRUE(a == b);
+
+    Soduco cursor = a;
+    cursor.tryIndex.At(3, 3) = 2;
+    EXPECT_FALSE(a == cursor);
+
+    Soduco stack = a;
+    stack.elements[80].Set(1, 1, 1);
+    EXPECT_FALSE(a == stack);
+
+    Soduco order = a;
+    order.candidates[40].slots[0] = 9;
+    EXPECT_FALSE(a == order);
+
+    Soduco beyond = a;
+    beyond.elements[81].Set(1, 1, 1);  // above the entries a solve uses
+    EXPECT_TRUE(a == beyond);
+}
+
+TEST(Soduco, AssignmentCopiesTheSolveEntriesOnly)
+{
+    Soduco source;
+    FillValid(source);
+    source.elements[3].Set(1, 2, 3);
+    source.elements[200].Set(4, 5, 6);
+    source.n_solutions = 7;
+
+    Soduco target;
+    target.elements[200].Set(8, 8, 8);
+    target = source;
+    EXPECT_EQ(target.elements[3], Element(1, 2, 3));
+    EXPECT_EQ(target.elements[200], Element(8, 8, 8));
+    EXPECT_EQ(target.n_solutions, 7);
+    EXPECT_EQ(target.values, source.values);
+
+    const Soduco copy(source);
+    EXPECT_EQ(copy.elements[200], Element(4, 5, 6));
+}
