@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "model/Niple.h"
+#include "model/Random.h"
 
 namespace {
 
@@ -186,4 +187,25 @@ TEST(Niple, EqualityIgnoresCount)
     EXPECT_TRUE(a == b);
     b.slots[8] = 4;
     EXPECT_FALSE(a == b);
+}
+
+TEST(Niple, ShuffleWhoseFirstDrawIsTheLargestValue)
+{
+    // Find a seed whose first draw is 32767: the index formula gives n for it,
+    // one past the end of the list.
+    unsigned seed = 0;
+    for (;; ++seed) {
+        SeedRandom(seed);
+        if (NextRandom() == kRandomMax)
+            break;
+    }
+    const Niple list = Niple().MissingDigits();
+    const Niple shuffled = list.Shuffle(static_cast<int>(seed));
+    int seen = 0;
+    for (int v : shuffled.slots) {
+        ASSERT_GE(v, 1);
+        ASSERT_LE(v, 9);
+        seen |= 1 << v;
+    }
+    EXPECT_EQ(seen, 0x3FE);
 }
