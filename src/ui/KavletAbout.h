@@ -1,0 +1,11 @@
+// The About box: the icon, the program's name and version, and "OK".
+#pragma once
+
+#include <QDialog>
+
+class CAboutDlg : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit CAboutDlg(QWidget* parent = nullptr);
+};

@@ -1,0 +1,69 @@
+// The main dialog: the 81 cell buttons that hold the board between commands,
+// the command buttons, the edit boxes and the mode list at their fixed
+// places, and the commands wired to them. It is the control surface the
+// commands work on; every control's objectName is its control ID.
+#pragma once
+
+#include <QDialog>
+#include <QIcon>
+
+#include "ui/Controls.h"
+#include "ui/KavletDlgControls.h"
+#include "ui/KavletDlgFiles.h"
+
+class CMyImages;
+class QPushButton;
+
+class CKavletDlg : public QDialog, public DialogControls {
+    Q_OBJECT
+
+public:
+    explicit CKavletDlg(QWidget* parent = nullptr);
+
+    Control& Message() override { return m_message; }
+    Control& FilledCells() override { return m_filledCells; }
+    Control& Solutions() override { return m_solutions; }
+    Control& Percent() override { return m_percent; }
+    Control& Seed() override { return m_seed; }
+    ListControl& Mode() override;
+    CellButtons& Cells() override { return m_cellButtons; }
+    void Alert(const std::string& text) override;
+
+protected:
+    // Enter clicks the focused push button and accepts the dialog from any
+    // other control, as the dialog framework the program grew up on did.
+    void keyPressEvent(QKeyEvent* event) override;
+    // The About entry, for want of a way to extend the window menu.
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+private Q_SLOTS:
+    void stepCell(int id);
+    void solve();
+    void clearGrid();
+    void generate();
+    void loadBoards();
+    void saveBoard();
+    void showAbout();
+
+private:
+    // KavletDlgLayout.cpp: the controls in tab order, at their places.
+    void buildControls();
+    QPushButton* commandButton(int id);
+    void bindControls();
+    void connectCommands();
+    void initDialog();
+
+    PaintThrottle m_throttle;
+    EditControl m_percent;
+    EditControl m_seed;
+    EditControl m_message;
+    EditControl m_filledCells;
+    EditControl m_solutions;
+    CMyImages* m_mode = nullptr;
+    ButtonControl m_cells[9][9];
+    CellButtons m_cellButtons;
+    // The number (1..81) of the cell clicked last; 0 before the first click.
+    int m_lastCell = 0;
+    QIcon m_icon;
+    KavletFileChooser m_files;
+};

@@ -1,0 +1,72 @@
+#include "ui/KavletDlgFiles.h"
+
+#include <QFile>
+#include <QFileDialog>
+#include <QMessageBox>
+
+namespace {
+
+const QString kSaveTitle = QStringLiteral("Save Image Files");
+
+// Qt shows a filter as "text (patterns)" and hides the patterns with
+// HideNameFilterDetails, so each filter is its display text followed by
+// its patterns in Qt's blank-separated syntax.
+const QStringList kLoadFilters = {
+    QStringLiteral("Text(*.txt;*.TXT) (*.txt *.TXT)"),
+    QStringLiteral("Raw Files (*.raw;*.RAW) (*.raw *.RAW)"),
+};
+const QStringList kSaveFilters = {
+    QStringLiteral("Text(*.txt;*.txt) (*.txt)"),
+};
+
+void SetUp(QFileDialog& dialog, const QStringList& filters)
+{
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setOption(QFileDialog::HideNameFilterDetails);
+    dialog.setNameFilters(filters);
+    dialog.setDefaultSuffix(QStringLiteral("txt"));
+}
+
+std::string LocalPath(const QString& path)
+{
+    return QFile::encodeName(path).toStdString();
+}
+
+}  // namespace
+
+bool KavletFileChooser::ChooseFilesToLoad(std::vector<std::string>& paths)
+{
+    QFileDialog dialog(parent_, QStringLiteral("Image Files"));
+    SetUp(dialog, kLoadFilters);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFiles);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    paths.clear();
+    for (const QString& file : dialog.selectedFiles())
+        paths.push_back(LocalPath(file));
+    return !paths.empty();
+}
+
+bool KavletFileChooser::ChooseFileToSave(std::string& path)
+{
+    QFileDialog dialog(parent_, kSaveTitle);
+    SetUp(dialog, kSaveFilters);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    // Save asks through ConfirmReplace itself, once it knows the full name.
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return false;
+    path = LocalPath(dialog.selectedFiles().constFirst());
+    return true;
+}
+
+bool KavletFileChooser::ConfirmReplace(const std::string& path)
+{
+    const QString text = QStringLiteral("%1 already exists.\nDo you want to replace it?")
+                             .arg(QFile::decodeName(path.c_str()));
+    return QMessageBox::question(parent_, kSaveTitle, text, QMessageBox::Yes | QMessageBox::No,
+                                 QMessageBox::No)
+           == QMessageBox::Yes;
+}
