@@ -37,8 +37,9 @@ private:
     Luach board_;
 };
 
-// Reads a board from an open file descriptor, in chunks, until the ninth
-// integer ends or the file does. On anything but kBoardRead, board is unchanged.
+// Reads a board from an open file descriptor in chunks of 4 KiB, until the
+// ninth integer ends or the file does; the rest of the file is never fetched.
+// On anything but kBoardRead, board is unchanged.
 int ReadBoardFile(int fd, Luach& board);
 
 // The text Save writes for a grid of values.
