@@ -5,6 +5,9 @@ CMyImages::CMyImages(QWidget* parent) : QComboBox(parent)
     setEditable(true);
     // The field is free text; Enter must not turn it into a new mode.
     setInsertPolicy(QComboBox::NoInsert);
+    // The field holds what the user typed, not an item Qt completed it to:
+    // "Uniq" names no mode.
+    setCompleter(nullptr);
 }
 
 void CMyImages::addSortedItem(const QString& text)

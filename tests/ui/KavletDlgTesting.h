@@ -1,0 +1,100 @@
+// Helpers for the dialog tests: finding controls by their ID, and answering
+// the modal dialogs and menus that a command opens, from a timer started
+// before the command, since the command only returns once they are closed.
+#pragma once
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTimer>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "ui/KavletDlg.h"
+
+namespace kavlet_testing {
+
+inline QPushButton* Button(const QWidget& dialog, int id)
+{
+    return dialog.findChild<QPushButton*>(QString::number(id), Qt::FindDirectChildrenOnly);
+}
+
+inline QPushButton* Cell(const QWidget& dialog, int row, int col)
+{
+    return Button(dialog, 1006 + 9 * row + col);
+}
+
+inline QLineEdit* Edit(const QWidget& dialog, int id)
+{
+    return dialog.findChild<QLineEdit*>(QString::number(id), Qt::FindDirectChildrenOnly);
+}
+
+// The 81 cell texts as the buttons show them, row-major.
+inline std::vector<std::string> CellTexts(const QWidget& dialog)
+{
+    std::vector<std::string> texts;
+    for (int r = 0; r < 9; ++r) {
+        for (int c = 0; c < 9; ++c)
+            texts.push_back(Cell(dialog, r, c)->text().toStdString());
+    }
+    return texts;
+}
+
+// The grid as 81 characters, '1'-'9' for digits and '.' for anything else.
+inline std::string Board(const QWidget& dialog)
+{
+    std::string board;
+    for (const std::string& text : CellTexts(dialog)) {
+        const QString trimmed = QString::fromStdString(text).trimmed();
+        board += trimmed.size() == 1 && trimmed[0] >= '1' && trimmed[0] <= '9' ? trimmed[0].toLatin1() : '.';
+    }
+    return board;
+}
+
+// Enters an 81-character board ('1'-'9' digits, anything else empty) the way
+// the program writes one: bare digits, "0" for an empty cell.
+inline void EnterBoard(CKavletDlg& dialog, const std::string& board)
+{
+    for (int i = 0; i < 81; ++i) {
+        const char ch = board[static_cast<size_t>(i)];
+        dialog.Cells().At(i / 9, i % 9).SetText(ch >= '1' && ch <= '9' ? std::string(1, ch) : "0");
+    }
+}
+
+// Calls answer once, with the first modal widget of type W that becomes
+// active. The timer belongs to owner, so it never outlives the test.
+template <typename W>
+void WhenModal(QObject* owner, std::function<void(W*)> answer)
+{
+    auto* timer = new QTimer(owner);
+    timer->setInterval(5);
+    QObject::connect(timer, &QTimer::timeout, owner, [timer, answer] {
+        W* widget = qobject_cast<W*>(QApplication::activeModalWidget());
+        if (!widget || !widget->isVisible())
+            return;
+        timer->stop();
+        timer->deleteLater();
+        answer(widget);
+    });
+    timer->start();
+}
+
+// The same for the pop-up menu that a context-menu event opens.
+inline void WhenPopup(QObject* owner, std::function<void(QMenu*)> answer)
+{
+    auto* timer = new QTimer(owner);
+    timer->setInterval(5);
+    QObject::connect(timer, &QTimer::timeout, owner, [timer, answer] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu || !menu->isVisible())
+            return;
+        timer->stop();
+        timer->deleteLater();
+        answer(menu);
+    });
+    timer->start();
+}
+
+}  // namespace kavlet_testing

@@ -1,0 +1,264 @@
+// "Load" and "Save" through the real file dialog, answered by the test as a
+// user would: its titles, filters and default suffix, several files at once,
+// a replaced file, and the alert for a file that cannot be read.
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QtTest>
+#include <algorithm>
+#include <memory>
+
+#include "KavletDlgTesting.h"
+#include "Puzzles.h"
+#include "WorkDir.h"
+#include "ui/KavletDlg.h"
+
+using namespace kavlet_testing;
+
+namespace {
+
+const std::string kBoard =
+    "..5..8.2.7.6....1...45.......7.4..51........3......64.1....728.478.3..6.6.2.1.4..";
+
+// The board as Save writes it: nine lines of nine values.
+QByteArray BoardFile(const std::string& board)
+{
+    QByteArray text;
+    for (int r = 0; r < 9; ++r) {
+        for (int c = 0; c < 9; ++c) {
+            const char ch = board[static_cast<size_t>(9 * r + c)];
+            text += ch == '.' ? '0' : ch;
+        }
+        text += '\n';
+    }
+    return text;
+}
+
+void WriteFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+QString Givens(const std::string& board)
+{
+    return QString::number(81 - std::count(board.begin(), board.end(), '.'));
+}
+
+QByteArray ReadAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+// What the test saw of a file dialog before it answered.
+struct Seen {
+    QString title;
+    QStringList filters;
+    QString suffix;
+    QFileDialog::FileMode fileMode = QFileDialog::AnyFile;
+    QFileDialog::AcceptMode acceptMode = QFileDialog::AcceptOpen;
+    bool widgetBased = false;
+    bool asksBeforeReplacing = true;
+};
+
+Seen Look(QFileDialog* dialog)
+{
+    Seen seen;
+    seen.title = dialog->windowTitle();
+    seen.filters = dialog->nameFilters();
+    seen.suffix = dialog->defaultSuffix();
+    seen.fileMode = dialog->fileMode();
+    seen.acceptMode = dialog->acceptMode();
+    seen.widgetBased = dialog->testOption(QFileDialog::DontUseNativeDialog);
+    seen.asksBeforeReplacing = !dialog->testOption(QFileDialog::DontConfirmOverwrite);
+    return seen;
+}
+
+}  // namespace
+
+class tst_KavletFiles : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void loadShowsTheBoard();
+    void loadTakesSeveralFilesLastShown();
+    void loadCancelledChangesNothing();
+    void loadAlertsForAFileThatCannotBeOpened();
+    void saveWritesTheBoard();
+    void saveAsksBeforeReplacing_data();
+    void saveAsksBeforeReplacing();
+
+private:
+    QString Path(const QString& name) const { return QString::fromStdString(workDir_->Run()) + "/" + name; }
+
+    std::unique_ptr<ScopedWorkDir> workDir_;
+};
+
+void tst_KavletFiles::init()
+{
+    workDir_ = std::make_unique<ScopedWorkDir>();
+}
+
+void tst_KavletFiles::cleanup()
+{
+    workDir_.reset();
+    QTRY_VERIFY2(QApplication::topLevelWidgets().isEmpty(), "a window outlived its test");
+}
+
+void tst_KavletFiles::loadShowsTheBoard()
+{
+    WriteFile(Path("board.txt"), BoardFile(kBoard));
+    CKavletDlg dialog;
+    dialog.show();
+    Seen seen;
+    WhenModal<QFileDialog>(this, [&](QFileDialog* files) {
+        seen = Look(files);
+        files->selectFile(Path("board.txt"));
+        static_cast<QDialog*>(files)->accept();
+    });
+    QTest::mouseClick(Button(dialog, 1091), Qt::LeftButton);
+
+    QCOMPARE(seen.title, QString("Image Files"));
+    QCOMPARE(seen.filters, QStringList({"Text(*.txt;*.TXT) (*.txt *.TXT)", "Raw Files (*.raw;*.RAW) (*.raw *.RAW)"}));
+    QCOMPARE(seen.suffix, QString("txt"));
+    QCOMPARE(seen.fileMode, QFileDialog::ExistingFiles);
+    QCOMPARE(seen.acceptMode, QFileDialog::AcceptOpen);
+    QVERIFY(seen.widgetBased);
+
+    QCOMPARE(Board(dialog), kBoard);
+    // The program writes loaded cells bare: "0" for an empty one.
+    QCOMPARE(Cell(dialog, 0, 0)->text(), QString("0"));
+    QCOMPARE(Edit(dialog, 1098)->text(), Givens(kBoard));
+}
+
+void tst_KavletFiles::loadTakesSeveralFilesLastShown()
+{
+    const std::string second =
+        "1........" "........." "........." "........." "........." "........." "........." "........." "........9";
+    WriteFile(Path("a.txt"), BoardFile(kBoard));
+    WriteFile(Path("b.txt"), BoardFile(second));
+    CKavletDlg dialog;
+    dialog.show();
+    WhenModal<QFileDialog>(this, [&](QFileDialog* files) {
+        files->setDirectory(QString::fromStdString(workDir_->Run()));
+        files->selectFile("\"a.txt\" \"b.txt\"");
+        static_cast<QDialog*>(files)->accept();
+    });
+    QTest::mouseClick(Button(dialog, 1091), Qt::LeftButton);
+    QCOMPARE(Board(dialog), second);
+    QCOMPARE(Edit(dialog, 1098)->text(), QString("2"));
+}
+
+void tst_KavletFiles::loadCancelledChangesNothing()
+{
+    WriteFile(Path("board.txt"), BoardFile(kBoard));
+    CKavletDlg dialog;
+    dialog.show();
+    WhenModal<QFileDialog>(this, [&](QFileDialog* files) {
+        files->selectFile(Path("board.txt"));
+        files->reject();
+    });
+    QTest::mouseClick(Button(dialog, 1091), Qt::LeftButton);
+    for (const std::string& text : CellTexts(dialog))
+        QCOMPARE(text, std::string(" 0"));
+    QCOMPARE(Edit(dialog, 1098)->text(), QString("0"));
+}
+
+void tst_KavletFiles::loadAlertsForAFileThatCannotBeOpened()
+{
+    // The file dialog accepts only files that exist; this one goes away
+    // between the choice and the reading.
+    const QString path = Path("gone.txt");
+    WriteFile(path, BoardFile(kBoard));
+    CKavletDlg dialog;
+    dialog.show();
+    WhenModal<QFileDialog>(this, [&](QFileDialog* files) {
+        connect(files, &QFileDialog::filesSelected, files, [path] { QFile::remove(path); });
+        files->selectFile(path);
+        static_cast<QDialog*>(files)->accept();
+    });
+    QString title, text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    WhenModal<QMessageBox>(this, [&](QMessageBox* box) {
+        title = box->windowTitle();
+        text = box->text();
+        icon = box->icon();
+        QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+    });
+    QTest::mouseClick(Button(dialog, 1091), Qt::LeftButton);
+
+    QCOMPARE(title, QString("Kavlet"));
+    QCOMPARE(text, QString("Image already open"));
+    QCOMPARE(icon, QMessageBox::Critical);
+    QVERIFY(dialog.isVisible());
+    for (const std::string& cell : CellTexts(dialog))
+        QCOMPARE(cell, std::string(" 0"));
+}
+
+void tst_KavletFiles::saveWritesTheBoard()
+{
+    CKavletDlg dialog;
+    dialog.show();
+    EnterBoard(dialog, kBoard);
+    // Cells the user stepped keep their leading blank, which is not saved.
+    Cell(dialog, 8, 8)->setText(" 7");
+    std::string expected = kBoard;
+    expected[80] = '7';
+    Edit(dialog, 1097)->setText("Err.No.3: Numbers-Collision.");
+    Seen seen;
+    WhenModal<QFileDialog>(this, [&](QFileDialog* files) {
+        seen = Look(files);
+        files->selectFile(Path("saved"));
+        static_cast<QDialog*>(files)->accept();
+    });
+    QTest::mouseClick(Button(dialog, 1092), Qt::LeftButton);
+
+    QCOMPARE(seen.title, QString("Save Image Files"));
+    QCOMPARE(seen.filters, QStringList({"Text(*.txt;*.txt) (*.txt)"}));
+    QCOMPARE(seen.suffix, QString("txt"));
+    QCOMPARE(seen.acceptMode, QFileDialog::AcceptSave);
+    QVERIFY(seen.widgetBased);
+    QVERIFY(!seen.asksBeforeReplacing);
+    // The default suffix completes a name typed without one.
+    QCOMPARE(ReadAll(Path("saved.txt")), BoardFile(expected));
+    QCOMPARE(Edit(dialog, 1097)->text(), QString(""));
+    QCOMPARE(Edit(dialog, 1098)->text(), Givens(expected));
+}
+
+void tst_KavletFiles::saveAsksBeforeReplacing_data()
+{
+    QTest::addColumn<bool>("replace");
+    QTest::newRow("replaced") << true;
+    QTest::newRow("kept") << false;
+}
+
+void tst_KavletFiles::saveAsksBeforeReplacing()
+{
+    QFETCH(bool, replace);
+    const QString path = Path("old.txt");
+    const QByteArray old = BoardFile(std::string(81, '.'));
+    WriteFile(path, old);
+    CKavletDlg dialog;
+    dialog.show();
+    EnterBoard(dialog, kBoard);
+    WhenModal<QFileDialog>(this, [&](QFileDialog* files) {
+        files->selectFile(path);
+        static_cast<QDialog*>(files)->accept();
+    });
+    QString question;
+    WhenModal<QMessageBox>(this, [&](QMessageBox* box) {
+        question = box->text();
+        QTest::mouseClick(box->button(replace ? QMessageBox::Yes : QMessageBox::No), Qt::LeftButton);
+    });
+    QTest::mouseClick(Button(dialog, 1092), Qt::LeftButton);
+
+    QVERIFY2(question.contains("old.txt"), qPrintable(question));
+    QCOMPARE(ReadAll(path), replace ? BoardFile(kBoard) : old);
+}
+
+QTEST_MAIN(tst_KavletFiles)
+#include "tst_kavletfiles.moc"
