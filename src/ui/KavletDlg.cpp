@@ -18,7 +18,7 @@
 CKavletDlg::CKavletDlg(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       m_icon(KavletIcon()),
-      m_files(this)
+      m_files(this, m_throttle)
 {
     setWindowTitle(QStringLiteral("Sudoku"));
     buildControls();
@@ -87,6 +87,7 @@ void CKavletDlg::initDialog()
 
 void CKavletDlg::Alert(const std::string& text)
 {
+    m_throttle.PushTexts();
     QMessageBox box(QMessageBox::Critical, QStringLiteral("Kavlet"), QString::fromStdString(text),
                     QMessageBox::Ok, this);
     box.exec();
@@ -116,34 +117,42 @@ void CKavletDlg::contextMenuEvent(QContextMenuEvent* event)
         showAbout();
 }
 
+// Each command holds its texts until it ends or a frame passes; see
+// PaintThrottle.
 void CKavletDlg::stepCell(int id)
 {
+    const PaintThrottle::Command command(m_throttle);
     m_lastCell = id - 1006 + 1;
     StepCell(m_lastCell, m_cellButtons);
 }
 
 void CKavletDlg::solve()
 {
+    const PaintThrottle::Command command(m_throttle);
     Solve(*this);
 }
 
 void CKavletDlg::clearGrid()
 {
+    const PaintThrottle::Command command(m_throttle);
     OnClear(*this);
 }
 
 void CKavletDlg::generate()
 {
+    const PaintThrottle::Command command(m_throttle);
     OnGenerate(*this);
 }
 
 void CKavletDlg::loadBoards()
 {
+    const PaintThrottle::Command command(m_throttle);
     OnLoad(*this, m_files);
 }
 
 void CKavletDlg::saveBoard()
 {
+    const PaintThrottle::Command command(m_throttle);
     OnSave(*this, m_files);
 }
 

@@ -15,65 +15,104 @@ QUtf8StringView View(const std::string& text)
     return QUtf8StringView(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+// Both setText calls reset state of their own (a line edit's cursor and undo
+// history, a button's shortcut and size hint), so an unchanged text is skipped.
+template <typename W>
+void Show(W* widget, const std::string& text)
+{
+    if (!QAnyStringView::equal(widget->text(), View(text)))
+        widget->setText(QString::fromStdString(text));
+}
+
 }  // namespace
 
 PaintThrottle::PaintThrottle()
 {
+    // Every control of the dialog can be held at once.
+    pending_.reserve(96);
     sinceFlush_.start();
 }
 
-void PaintThrottle::Tick()
+PaintThrottle::Command::Command(PaintThrottle& throttle) : throttle_(throttle)
+{
+    if (throttle_.depth_++ == 0) {
+        ++throttle_.epoch_;
+        throttle_.sinceFlush_.restart();
+    }
+}
+
+PaintThrottle::Command::~Command()
+{
+    if (--throttle_.depth_ == 0)
+        throttle_.PushTexts();
+}
+
+void PaintThrottle::PushTexts()
+{
+    for (PendingText* control : pending_)
+        control->Push();
+    pending_.clear();
+}
+
+void PaintThrottle::TickFrame()
 {
     if (!sinceFlush_.hasExpired(kFrameMs))
         return;
+    PushTexts();
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     sinceFlush_.restart();
 }
 
-void ButtonControl::Bind(QPushButton* button, PaintThrottle& throttle)
+template <typename W>
+void WidgetControl<W>::Follow() const
 {
-    button_ = button;
-    throttle_ = &throttle;
+    if (epoch_ != throttle_->Epoch()) {
+        text_ = widget_->text().toStdString();
+        epoch_ = throttle_->Epoch();
+    }
 }
 
-void ButtonControl::SetText(const std::string& text)
+template <typename W>
+void WidgetControl<W>::SetText(const std::string& text)
 {
-    if (!QAnyStringView::equal(button_->text(), View(text)))
-        button_->setText(QString::fromStdString(text));
+    if (!throttle_->Holding()) {
+        Show(widget_, text);
+        return;
+    }
+    Follow();
+    if (text != text_) {
+        text_ = text;
+        if (!held_) {
+            held_ = true;
+            throttle_->Hold(*this);
+        }
+    }
     throttle_->Tick();
 }
 
-std::string ButtonControl::GetText() const
+template <typename W>
+std::string WidgetControl<W>::GetText() const
 {
-    return button_->text().toStdString();
+    if (!throttle_->Holding())
+        return widget_->text().toStdString();
+    Follow();
+    return text_;
 }
 
-void ButtonControl::Refresh()
+template <typename W>
+void WidgetControl<W>::Push()
 {
-    button_->repaint();
+    Show(widget_, text_);
+    held_ = false;
 }
 
-void EditControl::Bind(QLineEdit* edit, PaintThrottle& throttle)
+template <typename W>
+void WidgetControl<W>::Refresh()
 {
-    edit_ = edit;
-    throttle_ = &throttle;
+    if (held_)
+        Show(widget_, text_);
+    widget_->repaint();
 }
 
-void EditControl::SetText(const std::string& text)
-{
-    // setText would also reset the cursor and the undo history of an
-    // unchanged box.
-    if (!QAnyStringView::equal(edit_->text(), View(text)))
-        edit_->setText(QString::fromStdString(text));
-    throttle_->Tick();
-}
-
-std::string EditControl::GetText() const
-{
-    return edit_->text().toStdString();
-}
-
-void EditControl::Refresh()
-{
-    edit_->repaint();
-}
+template class WidgetControl<QPushButton>;
+template class WidgetControl<QLineEdit>;

@@ -4,6 +4,8 @@
 #include <QFileDialog>
 #include <QMessageBox>
 
+#include "ui/KavletDlgControls.h"
+
 namespace {
 
 const QString kSaveTitle = QStringLiteral("Save Image Files");
@@ -36,6 +38,7 @@ std::string LocalPath(const QString& path)
 
 bool KavletFileChooser::ChooseFilesToLoad(std::vector<std::string>& paths)
 {
+    throttle_.PushTexts();
     QFileDialog dialog(parent_, QStringLiteral("Image Files"));
     SetUp(dialog, kLoadFilters);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
@@ -50,6 +53,7 @@ bool KavletFileChooser::ChooseFilesToLoad(std::vector<std::string>& paths)
 
 bool KavletFileChooser::ChooseFileToSave(std::string& path)
 {
+    throttle_.PushTexts();
     QFileDialog dialog(parent_, kSaveTitle);
     SetUp(dialog, kSaveFilters);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
@@ -64,6 +68,7 @@ bool KavletFileChooser::ChooseFileToSave(std::string& path)
 
 bool KavletFileChooser::ConfirmReplace(const std::string& path)
 {
+    throttle_.PushTexts();
     const QString text = QStringLiteral("%1 already exists.\nDo you want to replace it?")
                              .arg(QFile::decodeName(path.c_str()));
     return QMessageBox::question(parent_, kSaveTitle, text, QMessageBox::Yes | QMessageBox::No,

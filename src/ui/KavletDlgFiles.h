@@ -5,11 +5,14 @@
 
 #include "ui/FileChooser.h"
 
+class PaintThrottle;
 class QWidget;
 
 class KavletFileChooser : public FileChooser {
 public:
-    explicit KavletFileChooser(QWidget* parent) : parent_(parent) {}
+    // The held texts of a running command reach the widgets before a file
+    // dialog or a question opens over them.
+    KavletFileChooser(QWidget* parent, PaintThrottle& throttle) : parent_(parent), throttle_(throttle) {}
 
     bool ChooseFilesToLoad(std::vector<std::string>& paths) override;
     bool ChooseFileToSave(std::string& path) override;
@@ -17,4 +20,5 @@ public:
 
 private:
     QWidget* parent_;
+    PaintThrottle& throttle_;
 };
