@@ -6,6 +6,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QtTest>
+#include <functional>
 #include <memory>
 
 #include "BruteForce.h"
@@ -38,17 +39,22 @@ QStringList TabStopIds()
     return ids;
 }
 
+// Counts the paints of a widget that happen while when() holds.
 class PaintCounter : public QObject {
 public:
+    explicit PaintCounter(std::function<bool()> when) : when_(std::move(when)) {}
     int paints = 0;
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override
     {
-        if (event->type() == QEvent::Paint)
+        if (event->type() == QEvent::Paint && when_())
             ++paints;
         return false;
     }
+
+private:
+    std::function<bool()> when_;
 };
 
 }  // namespace
@@ -224,20 +230,23 @@ void tst_KavletDlg::solveRepaintsTheGridWhileItRuns()
     CKavletDlg dialog;
     showActive(dialog);
     EnterBoard(dialog, kLimitPuzzle);
-    QPushButton* cell = Cell(dialog, 0, 0);
-    PaintCounter counter;
-    cell->installEventFilter(&counter);
+    // The filled-cells box changes only in the grid check after the search,
+    // so a paint while it still shows "0" is one from inside the search.
+    QLineEdit* filled = Edit(dialog, 1098);
+    PaintCounter counter([filled] { return filled->text() == "0"; });
+    for (int i = 0; i < 81; ++i)
+        Cell(dialog, i / 9, i % 9)->installEventFilter(&counter);
     QCoreApplication::processEvents();
     counter.paints = 0;
-    // Events reach the dialog only through the command's own flushes until
-    // the click returns.
     QElapsedTimer clock;
     clock.start();
     QTest::mouseClick(Button(dialog, 1004), Qt::LeftButton);
-    if (clock.elapsed() < 40)
-        QSKIP("the solve ended within two frames");
+    // A frame is 16 ms; the clock is read every few dozen texts.
+    if (clock.elapsed() < 24)
+        QSKIP("the solve ended within a frame");
     QVERIFY(counter.paints > 0);
     QCOMPARE(Edit(dialog, 1097)->text(), QString("Err.No.5: Too many trials.>10"));
+    QVERIFY(filled->text() != "0");
 }
 
 void tst_KavletDlg::generateRepeatsForASeed_data()
