@@ -21,7 +21,7 @@ CAboutDlg::CAboutDlg(QWidget* parent)
 
     auto* name = new QLabel(QStringLiteral("Kavlet Version 1.0"), this);
     name->setGeometry(units.Rect(40, 10, 119, 8));
-    auto* line = new QLabel(QStringLiteral("Solves and generates Sudoku puzzles"), this);
+    auto* line = new QLabel(QStringLiteral("A Sudoku solver and generator"), this);
     line->setGeometry(units.Rect(40, 25, 119, 8));
 
     auto* ok = new QPushButton(QStringLiteral("OK"), this);

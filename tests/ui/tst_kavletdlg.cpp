@@ -404,10 +404,13 @@ void tst_KavletDlg::aboutBoxFromContextMenu()
     WhenModal<CAboutDlg>(this, [&](CAboutDlg* about) {
         title = about->windowTitle();
         for (QLabel* label : about->findChildren<QLabel*>()) {
-            if (label->pixmap().isNull())
+            if (label->pixmap().isNull()) {
                 texts << label->text();
-            else
+                QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->width(),
+                         qPrintable(label->text()));
+            } else {
                 hasIcon = true;
+            }
         }
         QPushButton* ok = about->findChild<QPushButton*>();
         QCOMPARE(ok->text(), QString("OK"));
