@@ -1,12 +1,21 @@
+// The grid helpers: the cell step, the start-up fill, the display of a state,
+// the grid check and "Clear". Every cell text is read through CellValue.
 #include "ui/Grid.h"
 
 #include "model/TextNumber.h"
 
 namespace {
 
-std::string FormatInt(int v)
+const std::string kDigitTexts[10] = {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"};
+
+// "%d". The texts of 0..9 are made once: a solve redraws the whole grid on
+// every step back.
+void SetIntText(Control& control, int v)
 {
-    return std::to_string(v);
+    if (v >= 0 && v <= 9)
+        control.SetText(kDigitTexts[v]);
+    else
+        control.SetText(std::to_string(v));
 }
 
 // "%2d": a single digit gets a leading blank.
@@ -16,6 +25,24 @@ std::string FormatWidth2(int v)
     if (text.size() < 2)
         text.insert(text.begin(), ' ');
     return text;
+}
+
+// Enters the grid into the check state row by row and stops at the first
+// cell that completes a repeated digit, which is marked "-3".
+void EnterUntilCollision(Soduco& check, DialogControls& dialog)
+{
+    CellButtons& cells = dialog.Cells();
+    for (int r = 0; r < 9; ++r) {
+        for (int c = 0; c < 9; ++c) {
+            const Element cell(r, c, CellValue(cells.At(r, c).GetText()));
+            check.SetCell(cell);
+            if (check.CellInCollision(cell)) {
+                cells.At(r, c).SetText("-3");
+                dialog.Message().SetText("Err.No.3: Numbers-Collision.");
+                return;
+            }
+        }
+    }
 }
 
 }  // namespace
@@ -48,25 +75,7 @@ void ShowState(const Soduco& state, CellButtons& cellButtons)
 {
     for (int r = 0; r < 9; ++r) {
         for (int c = 0; c < 9; ++c)
-            cellButtons.At(r, c).SetText(FormatInt(state.values.At(r, c)));
-    }
-}
-
-// Enters the grid into the check state row by row and stops at the first
-// cell that completes a repeated digit, which is marked "-3".
-static void EnterUntilCollision(Soduco& check, DialogControls& dialog)
-{
-    CellButtons& cells = dialog.Cells();
-    for (int r = 0; r < 9; ++r) {
-        for (int c = 0; c < 9; ++c) {
-            const Element cell(r, c, CellValue(cells.At(r, c).GetText()));
-            check.SetCell(cell);
-            if (check.CellInCollision(cell)) {
-                cells.At(r, c).SetText("-3");
-                dialog.Message().SetText("Err.No.3: Numbers-Collision.");
-                return;
-            }
-        }
+            SetIntText(cellButtons.At(r, c), state.values.At(r, c));
     }
 }
 
@@ -75,7 +84,7 @@ void CheckGrid(DialogControls& dialog)
     Soduco check;
     check.ResetCells();
     EnterUntilCollision(check, dialog);
-    dialog.FilledCells().SetText(FormatInt(81 - check.CountEmptyCells()));
+    SetIntText(dialog.FilledCells(), 81 - check.CountEmptyCells());
     dialog.FilledCells().Refresh();
     dialog.Solutions().SetText(" 0");
     dialog.Solutions().Refresh();

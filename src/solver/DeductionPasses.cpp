@@ -1,0 +1,182 @@
+// What the deduction passes share: the board masks and the band
+// cross-hatching rule, written once for both orientations.
+//
+// A band of three lines l1, l2, l3 (columns, say) and a cross line v (a row):
+//
+//        l1 l2 l3
+//   o1    .  .  .      d stands in o1 and in o2 (outside this box), but
+//   v     x  x  _      neither in v nor in the box: inside the box d can
+//   o2    .  .  .      only go to v, where the one empty cell is (v, l3).
+//
+// If l3 already holds d, the board has no solution.
+//
+// The passes run on every NEUTRAL iteration, several sweeps each. Building
+// the masks once per call and walking only the set bits of the gap masks
+// made them about five times cheaper than taking row, column and box views
+// for every cell examined, with the same cells examined in the same order.
+#include "solver/DeductionPasses.h"
+
+#include <array>
+#include <cstdint>
+
+namespace {
+
+// A cell value as the masks see it: 0 for a negative marker, 1 for an empty
+// cell, 1 + d for a digit d, 11 for a value above 9 (filled, not a digit).
+int ValueClass(int v)
+{
+    return v < 0 ? 0 : (v > 10 ? 11 : v + 1);
+}
+
+// The code of a cell at position i of its line, by value class: its digit's
+// bit (bits 1..9), "empty at i" (bit 16 + i) and "filled at i" (bit 32 + i).
+// OR-ing the codes of a line's nine cells gives all three of its masks.
+using CellCodes = std::array<std::array<std::uint64_t, 12>, 9>;
+
+constexpr CellCodes MakeCellCodes()
+{
+    CellCodes codes{};
+    for (int i = 0; i < 9; ++i) {
+        codes[i][1] = std::uint64_t{1} << (16 + i);
+        for (int d = 1; d <= 9; ++d)
+            codes[i][1 + d] = (std::uint64_t{1} << d) | (std::uint64_t{1} << (32 + i));
+        codes[i][11] = std::uint64_t{1} << (32 + i);
+    }
+    return codes;
+}
+
+constexpr CellCodes kCellCodes = MakeCellCodes();
+
+unsigned DigitsOf(std::uint64_t code)
+{
+    return static_cast<unsigned>(code) & 0x3FEu;
+}
+
+unsigned EmptyOf(std::uint64_t code)
+{
+    return static_cast<unsigned>(code >> 16) & 0x1FFu;
+}
+
+unsigned FilledOf(std::uint64_t code)
+{
+    return static_cast<unsigned>(code >> 32) & 0x1FFu;
+}
+
+int BoxOfCell(int r, int c)
+{
+    return 3 * (r / 3) + c / 3;
+}
+
+// The two cross lines other than v of v's block of three, smaller first.
+void OtherLinesOfBlock(int v, int& o1, int& o2)
+{
+    const int first = v - v % 3;
+    o1 = v == first ? first + 1 : first;
+    o2 = v == first + 2 ? first + 1 : first + 2;
+}
+
+const std::string kDigitTexts[10] = {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"};
+
+}  // namespace
+
+const std::string& DigitText(int d)
+{
+    return kDigitTexts[d];
+}
+
+BoardMasks::BoardMasks(const Soduco& state)
+{
+    // Built on every NEUTRAL iteration: one table look-up and one OR per
+    // cell and line made this about four times cheaper than testing each
+    // cell for a digit, for empty and for filled.
+    const int* cells = state.values.cells;
+    for (int line = 0; line < 9; ++line) {
+        std::uint64_t row = 0;
+        std::uint64_t col = 0;
+        std::uint64_t box = 0;
+#pragma GCC unroll 9
+        for (int i = 0; i < 9; ++i) {
+            row |= kCellCodes[i][ValueClass(cells[9 * line + i])];
+            col |= kCellCodes[i][ValueClass(cells[9 * i + line])];
+            // Box b is column b of the mirror, as the box view reads it.
+            box |= kCellCodes[0][ValueClass(state.boxValues.cells[9 * i + line])];
+        }
+        digitsInRow[line] = DigitsOf(row);
+        emptyInRow[line] = EmptyOf(row);
+        filledInRow[line] = FilledOf(row);
+        digitsInCol[line] = DigitsOf(col);
+        emptyInCol[line] = EmptyOf(col);
+        filledInCol[line] = FilledOf(col);
+        digitsInBox[line] = DigitsOf(box);
+    }
+}
+
+unsigned CellDigitsAround(const Soduco& state, int r, int c, int b)
+{
+    std::uint64_t code = 0;
+    for (int i = 0; i < 9; ++i) {
+        code |= kCellCodes[0][ValueClass(state.values.At(r, i))];
+        code |= kCellCodes[0][ValueClass(state.values.At(i, c))];
+        code |= kCellCodes[0][ValueClass(state.boxValues.At(i, b))];
+    }
+    return DigitsOf(code);
+}
+
+void BoardMasks::Place(int r, int c, int d)
+{
+    const unsigned bit = 1u << d;
+    digitsInRow[r] |= bit;
+    digitsInCol[c] |= bit;
+    digitsInBox[BoxOfCell(r, c)] |= bit;
+    emptyInRow[r] &= ~(1u << c);
+    emptyInCol[c] &= ~(1u << r);
+    filledInRow[r] |= 1u << c;
+    filledInCol[c] |= 1u << r;
+}
+
+int CrossHatchBands(CellButtons& cellButtons, Soduco& state, BoardMasks& masks, BandLines lines, const char* marker)
+{
+    const bool columns = lines == BandLines::Columns;
+    // Along a line, bit v is the cell at cross line v.
+    const unsigned* lineDigits = columns ? masks.digitsInCol : masks.digitsInRow;
+    const unsigned* crossDigits = columns ? masks.digitsInRow : masks.digitsInCol;
+    const unsigned* filled = columns ? masks.filledInCol : masks.filledInRow;
+    const unsigned* empty = columns ? masks.emptyInCol : masks.emptyInRow;
+
+    int result = kPassNothing;
+    for (int band = 0; band < 9; band += 3) {
+        for (int k = 0; k < 3; ++k) {
+            // l3, the line that must hold the empty cell, is band+2, band, band+1.
+            const int l1 = band + k % 3;
+            const int l2 = band + (k + 1) % 3;
+            const int l3 = band + (k + 2) % 3;
+            // A placement fills only (v, l3), which the scan has passed, so
+            // the gaps found at the start stay the gaps of this scan.
+            for (unsigned gaps = filled[l1] & filled[l2] & empty[l3]; gaps != 0; gaps &= gaps - 1) {
+                const int v = __builtin_ctz(gaps);
+                const int r = columns ? v : l3;
+                const int c = columns ? l3 : v;
+                int o1 = 0;
+                int o2 = 0;
+                OtherLinesOfBlock(v, o1, o2);
+                const unsigned forced =
+                    crossDigits[o1] & crossDigits[o2] & ~crossDigits[v] & ~masks.digitsInBox[BoxOfCell(r, c)];
+                if (forced == 0)
+                    continue;
+                const int d = __builtin_ctz(forced);  // the smallest digit wins
+                // d stands neither in v nor in the box, so only l3 can block it.
+                if (lineDigits[l3] & (1u << d)) {
+                    cellButtons.At(r, c).SetText(marker);
+                    masks.marked.Set(r, c, -1);
+                    return kPassContradiction;
+                }
+                result = kPassProgress;
+                state.PushDerived(Element(r, c, d));
+                state.SetCell(Element(r, c, d));
+                masks.Place(r, c, d);
+                cellButtons.At(r, c).SetText(DigitText(d));
+            }
+        }
+    }
+    return result;
+}

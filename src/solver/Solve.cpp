@@ -1,0 +1,232 @@
+// The "GO - Solve" command: one loop of iterations over a working state,
+// each moving NEUTRAL (deduction sweeps), FORWARD (a guess) or BACKWARD (an
+// unwind to the last guess). Complete collision-free boards are counted and
+// the search goes backward for more, up to 1008 of them. The loop also ends
+// at iteration 20003, on an iteration that changed nothing, when the stack
+// runs out, and on a bad board. Every iteration is traced.
+#include "solver/Solve.h"
+
+#include <string>
+
+#include "solver/DeductionPasses.h"
+#include "solver/GuessStep.h"
+#include "solver/Soduco.h"
+#include "ui/Grid.h"
+
+namespace {
+
+constexpr int kBoxRows = 3;
+constexpr int kBoxCols = 3;
+constexpr int kIterationLimit = 20003;
+constexpr int kSolutionLimit = 1007;  // stop once the count exceeds it
+constexpr int kDumpBeforeLoop = -1;
+constexpr int kDumpSolution = -999;
+
+constexpr char kTooManyTrials[] = "Err.No.5: Too many trials.>10";
+
+// CountEmptyCells is 0: no cell of the board holds 0. Asked on every
+// iteration; the first empty cell comes early, so stopping there costs less
+// than counting them all (or testing every cell without a branch).
+bool BoardComplete(const Soduco& state)
+{
+    return state.FirstEmptyCell().row < 0;
+}
+
+// Sweeps of the three passes until a sweep makes no progress or meets a
+// contradiction; the direction that follows: FORWARD, or BACKWARD after a
+// contradiction, whose marked cell goes to marked.
+int DeductionSweeps(CellButtons& cells, Soduco& state, Element& marked)
+{
+    BoardMasks masks(state);
+    bool progress = false;
+    bool contradiction = false;
+    do {
+        const int columns = CrossHatchColumnBands(cells, state, masks);
+        const int rows = columns == kPassContradiction ? -1 : CrossHatchRowBands(cells, state, masks);
+        contradiction = columns == kPassContradiction || rows == kPassContradiction;
+        const int singles = contradiction ? -1 : FillSingleCandidates(cells, state, kBoxRows, kBoxCols, masks);
+        progress = columns == kPassProgress || rows == kPassProgress || singles == kPassProgress;
+    } while (progress && !contradiction);
+    marked = masks.marked;
+    return contradiction ? BACKWARD : FORWARD;
+}
+
+// The redraw after each unwind, so that the grid shows the unwound board.
+// After the first full redraw, every text written shows the digit placed in
+// its cell, so the grid can differ from the state only in the cells that the
+// unwinds emptied (their entries stay in the stack above the top, retired)
+// and in a cell a pass marked. Redrawing only those leaves every text as a
+// full redraw would; a full one cost more than the rest of a step back.
+class GridRedraw {
+public:
+    // The cell a band pass marked (none when row is -1).
+    void Marked(const Element& cell)
+    {
+        if (cell.row >= 0)
+            marked_ = cell;
+    }
+
+    // After an Unwind that returned 0; topBefore was iptElements before it.
+    void Redraw(const Soduco& state, int topBefore, CellButtons& cells)
+    {
+        if (!full_) {
+            // The first one also replaces the texts read at the start (" 5").
+            ShowState(state, cells);
+            full_ = true;
+        } else {
+            for (int i = state.iptElements + 1; i <= topBefore; ++i)
+                Show(state, state.elements[i].row, state.elements[i].col, cells);
+            if (marked_.row >= 0)
+                Show(state, marked_.row, marked_.col, cells);
+        }
+        marked_.Set(-1, -1, -1);
+    }
+
+private:
+    static void Show(const Soduco& state, int r, int c, CellButtons& cells)
+    {
+        const int v = state.values.At(r, c);
+        cells.At(r, c).SetText(v >= 0 && v <= 9 ? DigitText(v) : std::to_string(v));
+    }
+
+    bool full_ = false;
+    Element marked_{-1, -1, -1};
+};
+
+}  // namespace
+
+void Solve(DialogControls& dialog)
+{
+    Control& message = dialog.Message();
+    CellButtons& cells = dialog.Cells();
+
+    Soduco state;
+    Soduco snapshot;  // the working state at the end of an iteration
+    Soduco lastSolution;
+
+    state.direction = NEUTRAL;
+    state.FillTryIndex(-1);
+    state.n_solutions = 0;
+    for (int r = 0; r < 9; ++r) {
+        for (int c = 0; c < 9; ++c)
+            state.values.At(r, c) = CellValue(cells.At(r, c).GetText());
+    }
+    state.RebuildBoxValues();
+    state.OpenDump();
+    state.DumpIteration(kDumpBeforeLoop);
+
+    GridRedraw redraw;
+    int iteration = -1;
+    bool running = true;
+    bool error = false;
+    bool cutOff = false;  // ended at the iteration limit
+    bool snapshotIsPrevious = false;  // the snapshot shows the previous iteration's end
+    while (running) {
+        ++iteration;
+        state.DumpIteration(iteration);
+        if (iteration == kIterationLimit) {
+            message.SetText(kTooManyTrials);
+            cutOff = true;
+            break;
+        }
+
+        bool exhausted = false;  // this iteration's Unwind ran out
+        switch (state.direction) {
+        case NEUTRAL: {
+            Element marked;
+            state.direction = DeductionSweeps(cells, state, marked);
+            redraw.Marked(marked);
+            break;
+        }
+        case FORWARD:
+            if (state.CellsInRange(0, 9) == 0) {
+                message.SetText("Err.No.10: Bad Soduco");
+                running = false;
+                error = true;
+            } else if (BoardComplete(state)) {
+                message.SetText("Warn.No.12: ");
+            } else {
+                const int guess = GuessStep(message, cells, state, kBoxRows, kBoxCols);
+                if (guess == kGuessPlaced) {
+                    state.direction = NEUTRAL;
+                } else if (guess == kGuessExhausted) {
+                    state.direction = BACKWARD;
+                } else {
+                    message.SetText("Err.No.11: Ill. Niple ");
+                    running = false;
+                    error = true;
+                    state.direction = NEUTRAL;
+                }
+            }
+            break;
+        default: {  // BACKWARD
+            message.SetText("Warn.No.4: one cell already exists.");
+            const int topBefore = state.iptElements;
+            if (state.Unwind() == 1) {
+                message.SetText("Err.No.6: No solution- Empty stack.");
+                exhausted = true;
+                running = false;
+                state.direction = NEUTRAL;
+            } else {
+                redraw.Redraw(state, topBefore, cells);
+                state.direction = FORWARD;
+            }
+            break;
+        }
+        }
+
+        // A board completed in this iteration is counted here, whichever
+        // direction completed it. When the unwind ran out, the board was
+        // left as it stood, so a complete one was counted already (a full
+        // grid given as the puzzle has no guess to go back to).
+        if (!exhausted && BoardComplete(state) && state.CheckCollisions() != 2) {
+            state.DumpIteration(kDumpSolution);
+            ++state.n_solutions;
+            lastSolution = state;
+            if (state.n_solutions > kSolutionLimit)
+                running = false;
+            else
+                state.direction = BACKWARD;
+        }
+
+        // An iteration that changed nothing. Only one that began FORWARD can
+        // end with the direction it began with: NEUTRAL turns FORWARD or
+        // BACKWARD, and BACKWARD turns FORWARD (the unwound board has an
+        // empty cell, so it is not counted) or NEUTRAL. So any other
+        // iteration differs from the snapshot in the direction alone, and
+        // the snapshot is taken only when a FORWARD iteration follows; that
+        // saves more than half of the copies.
+        if (iteration >= 2 && snapshotIsPrevious && state == snapshot) {
+            message.SetText("Err.No.13: main-Loop ");
+            error = true;
+            running = false;
+        }
+        snapshotIsPrevious = state.direction == FORWARD;
+        if (snapshotIsPrevious)
+            snapshot = state;
+    }
+
+    // After a cut-off the count is only a lower bound: the message box keeps
+    // the limit's text instead of claiming the search finished.
+    if (!cutOff) {
+        if (state.CheckCollisions() == 2 && !error)
+            message.SetText("Err.No.9: Un-defined Board Numbers-Collision.");
+        else if (BoardComplete(state))
+            message.SetText("Finished");
+    }
+    if (!error || state.n_solutions >= 1)
+        CheckGrid(dialog);
+    state.CloseDump();
+    dialog.Solutions().SetText(std::to_string(state.n_solutions));
+    dialog.Solutions().Refresh();
+    if (state.n_solutions >= 1) {
+        if (!cutOff)
+            message.SetText("Finished");
+        dialog.FilledCells().SetText("81");
+        ShowState(lastSolution, cells);
+    }
+    // The grid check reports a board that itself repeats a digit; after a
+    // cut-off the limit still has the last word.
+    if (cutOff && message.GetText() != kTooManyTrials)
+        message.SetText(kTooManyTrials);
+}

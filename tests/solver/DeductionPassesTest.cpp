@@ -1,0 +1,272 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Puzzles.h"
+#include "ReferencePasses.h"
+#include "SolveHelpers.h"
+#include "solver/DeductionPasses.h"
+
+namespace {
+
+// A board from (row, col, digit) triples, loaded as the solve command loads one.
+Soduco Board(std::initializer_list<Element> cells)
+{
+    Soduco state = StateOf("");
+    for (const Element& e : cells)
+        state.SetCell(e);
+    return state;
+}
+
+std::vector<Element> StackOf(const Soduco& state)
+{
+    return std::vector<Element>(state.elements, state.elements + state.iptElements + 1);
+}
+
+const Soduco kBandExample = Board({{0, 0, 1}, {0, 1, 2}, {1, 4, 5}, {2, 7, 5}});
+const Soduco kBandExampleTransposed = Board({{0, 0, 1}, {1, 0, 2}, {4, 1, 5}, {7, 2, 5}});
+
+}  // namespace
+
+TEST(CrossHatchColumnBands, PlacesTheDigitTheTwoOtherRowsForce)
+{
+    TextDialog dialog;
+    Soduco state = kBandExample;
+    EXPECT_EQ(CrossHatchColumnBands(dialog.cellButtons, state), kPassProgress);
+    EXPECT_EQ(StackOf(state), std::vector<Element>({{0, 2, 5}}));
+    EXPECT_EQ(state.values.At(0, 2), 5);
+    EXPECT_EQ(state.GetBox(0).slots[2], 5);  // the mirror follows
+    EXPECT_EQ(dialog.cells[2].Text(), "5");
+
+    const Soduco after = state;
+    EXPECT_EQ(CrossHatchRowBands(dialog.cellButtons, state), kPassNothing);
+    EXPECT_TRUE(state == after);
+}
+
+TEST(CrossHatchRowBands, PlacesTheDigitTheTwoOtherColumnsForce)
+{
+    TextDialog dialog;
+    Soduco state = kBandExampleTransposed;
+    EXPECT_EQ(CrossHatchColumnBands(dialog.cellButtons, state), kPassNothing);
+    EXPECT_EQ(state.iptElements, -1);
+    EXPECT_EQ(CrossHatchRowBands(dialog.cellButtons, state), kPassProgress);
+    EXPECT_EQ(StackOf(state), std::vector<Element>({{2, 0, 5}}));
+    EXPECT_EQ(dialog.cells[18].Text(), "5");
+}
+
+TEST(CrossHatchBands, ABlockedForcedDigitMarksTheCellAndStops)
+{
+    struct Case {
+        const char* name;
+        Soduco board;
+        int (*pass)(CellButtons&, Soduco&);
+        int row, col;
+        const char* mark;
+    };
+    Soduco columns = kBandExample;
+    columns.SetCell(Element(6, 2, 5));
+    Soduco rows = kBandExampleTransposed;
+    rows.SetCell(Element(2, 6, 5));
+    const Case cases[] = {
+        {"columns", columns, CrossHatchColumnBands, 0, 2, "-5"},
+        {"rows", rows, CrossHatchRowBands, 2, 0, "-6"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TextDialog dialog;
+        Soduco state = c.board;
+        EXPECT_EQ(c.pass(dialog.cellButtons, state), kPassContradiction);
+        EXPECT_EQ(dialog.cells[9 * c.row + c.col].Text(), c.mark);
+        EXPECT_EQ(state.values.At(c.row, c.col), 0);
+        EXPECT_EQ(state.iptElements, -1);
+    }
+}
+
+TEST(CrossHatchColumnBands, PlacementsBeforeAContradictionStay)
+{
+    // The example's 5 at (0, 2) in the first band; in the last band rows 4
+    // and 5 force a 6 into (3, 8), which column 8 already holds.
+    Soduco state = kBandExample;
+    for (const Element& e : {Element(3, 6, 3), Element(3, 7, 4), Element(4, 0, 6), Element(5, 1, 6), Element(8, 8, 6)})
+        state.SetCell(e);
+    TextDialog dialog;
+    EXPECT_EQ(CrossHatchColumnBands(dialog.cellButtons, state), kPassContradiction);
+    EXPECT_EQ(StackOf(state), std::vector<Element>({{0, 2, 5}}));
+    EXPECT_EQ(dialog.cells[2].Text(), "5");
+    EXPECT_EQ(dialog.cells[9 * 3 + 8].Text(), "-5");
+    EXPECT_EQ(state.values.At(3, 8), 0);
+}
+
+TEST(CrossHatchColumnBands, OfTwoForcedDigitsTheSmallerWins)
+{
+    // Rows 1 and 2 hold both 5 and 7 outside box 0.
+    Soduco state = Board({{0, 0, 1}, {0, 1, 2}, {1, 4, 7}, {1, 5, 5}, {2, 7, 5}, {2, 8, 7}});
+    TextDialog dialog;
+    EXPECT_EQ(CrossHatchColumnBands(dialog.cellButtons, state), kPassProgress);
+    ASSERT_GE(state.iptElements, 0);
+    EXPECT_EQ(state.elements[0], Element(0, 2, 5));
+}
+
+TEST(DeductionPasses, EmptyAndFullBoardsGiveNothing)
+{
+    const Soduco full = StateOf("534678912672195348198342567859761423426853791713924856961537284287419635345286179");
+    for (const Soduco& board : {StateOf(""), full}) {
+        TextDialog dialog;
+        Soduco state = board;
+        const std::vector<std::string> texts = dialog.CellTexts();
+        EXPECT_EQ(CrossHatchColumnBands(dialog.cellButtons, state), kPassNothing);
+        EXPECT_EQ(CrossHatchRowBands(dialog.cellButtons, state), kPassNothing);
+        EXPECT_EQ(FillSingleCandidates(dialog.cellButtons, state, 3, 3), kPassNothing);
+        EXPECT_TRUE(state == board);
+        EXPECT_EQ(dialog.CellTexts(), texts);
+    }
+}
+
+TEST(FillSingleCandidates, FillsTheOneDigitARowLeaves)
+{
+    TextDialog dialog;
+    Soduco state = StateOf("12345678.");
+    EXPECT_EQ(FillSingleCandidates(dialog.cellButtons, state, 3, 3), kPassProgress);
+    EXPECT_EQ(StackOf(state), std::vector<Element>({{0, 8, 9}}));
+    EXPECT_EQ(state.GetBox(2).slots[2], 9);
+    EXPECT_EQ(dialog.cells[8].Text(), "9");
+}
+
+TEST(FillSingleCandidates, OnePlacementPerRowAndCall)
+{
+    // (0, 0) can only be 1 and (0, 1) only 2, but one call fills (0, 0) alone.
+    Soduco state = StateOf(
+        "..3456789"
+        "........."
+        "........."
+        "........."
+        "........."
+        "2........"
+        ".1......."
+        "........."
+        ".........");
+    TextDialog dialog;
+    EXPECT_EQ(FillSingleCandidates(dialog.cellButtons, state, 3, 3), kPassProgress);
+    EXPECT_EQ(StackOf(state), std::vector<Element>({{0, 0, 1}}));
+    EXPECT_EQ(FillSingleCandidates(dialog.cellButtons, state, 3, 3), kPassProgress);
+    EXPECT_EQ(StackOf(state), std::vector<Element>({{0, 0, 1}, {0, 1, 2}}));
+}
+
+TEST(FillSingleCandidates, LaterRowsSeeAnEarlierPlacement)
+{
+    // (0, 8) must be 9; then (1, 6), which shares its box and had 3 and 9
+    // left, has only 3: both in one call.
+    Soduco state = StateOf(
+        "12345678."
+        "45612...."
+        "........."
+        "........."
+        "........."
+        "........."
+        "........."
+        "........."
+        ".........");
+    TextDialog dialog;
+    EXPECT_EQ(FillSingleCandidates(dialog.cellButtons, state, 3, 3), kPassProgress);
+    EXPECT_EQ(StackOf(state), std::vector<Element>({{0, 8, 9}, {1, 6, 3}}));
+}
+
+TEST(FillSingleCandidates, ACellWithoutCandidatesIsPassedOver)
+{
+    // Row 0 holds 1 to 4, column 0 holds 5 to 8 and box 0 holds 9.
+    Soduco state = StateOf(
+        ".....1234"
+        ".9......."
+        "........."
+        "5........"
+        "6........"
+        "7........"
+        "8........"
+        "........."
+        ".........");
+    const Soduco before = state;
+    TextDialog dialog;
+    EXPECT_EQ(FillSingleCandidates(dialog.cellButtons, state, 3, 3), kPassNothing);
+    EXPECT_TRUE(state == before);
+}
+
+// The passes find their cells from bit masks of the board; the reference
+// passes take row, column and box views for every cell examined, as the rules
+// are written. On every board, including markers, numbers above 9, repeated
+// digits and a mirror out of step, both must place the same digits in the
+// same order, write the same texts and return the same codes.
+TEST(DeductionPasses, AgreeWithTheLiteralPassesOnManyBoards)
+{
+    std::vector<std::string> boards;
+    for (const char* set : {"qqwing_any_2000.txt", "17clue_2000.txt", "forum_hardest_1905_11plus_2000.txt"}) {
+        for (const std::string& puzzle : SamplePuzzles(LoadPuzzles(SharedDataPath(set)), 60))
+            boards.push_back(puzzle);
+    }
+    ASSERT_GE(boards.size(), 180u);
+
+    unsigned seed = 2024;
+    auto draw = [&seed](int n) {
+        seed = seed * 1103515245u + 12345u;
+        return static_cast<int>((seed >> 16) % static_cast<unsigned>(n));
+    };
+    const int oddValues[] = {-5, -6, -3, -1, 10, 12, 2147483647, -2147483647 - 1};
+    int placements = 0;
+    int contradictions = 0;
+    for (size_t i = 0; i < boards.size() * 3; ++i) {
+        Soduco start = StateOf(boards[i % boards.size()]);
+        // Every board a second and a third time with digits added at random
+        // (collisions included) and, now and then, odd values or a stale mirror.
+        if (i >= boards.size()) {
+            for (int k = draw(12); k > 0; --k)
+                start.SetCell(Element(draw(9), draw(9), 1 + draw(9)));
+        }
+        if (i >= 2 * boards.size()) {
+            for (int k = draw(3); k > 0; --k)
+                start.SetCell(Element(draw(9), draw(9), oddValues[draw(8)]));
+            if (draw(4) == 0)
+                start.values.At(draw(9), draw(9)) = 1 + draw(9);
+        }
+        SCOPED_TRACE("board " + std::to_string(i) + ": " + BoardOf(start));
+
+        TextDialog fastDialog;
+        TextDialog sharedDialog;
+        TextDialog literalDialog;
+        Soduco fast = start;
+        Soduco shared = start;  // through one set of masks for all sweeps, as the solve loop does
+        Soduco literal = start;
+        BoardMasks masks(shared);
+        // Sweeps as the solve loop runs them.
+        for (int sweep = 0; sweep < 40; ++sweep) {
+            const int columns = CrossHatchColumnBands(fastDialog.cellButtons, fast);
+            ASSERT_EQ(columns, CrossHatchColumnBands(sharedDialog.cellButtons, shared, masks));
+            ASSERT_EQ(columns, ReferenceCrossHatchColumnBands(literalDialog.cellButtons, literal));
+            int rows = -1;
+            if (columns != kPassContradiction) {
+                rows = CrossHatchRowBands(fastDialog.cellButtons, fast);
+                ASSERT_EQ(rows, CrossHatchRowBands(sharedDialog.cellButtons, shared, masks));
+                ASSERT_EQ(rows, ReferenceCrossHatchRowBands(literalDialog.cellButtons, literal));
+            }
+            int singles = -1;
+            if (columns != kPassContradiction && rows != kPassContradiction) {
+                singles = FillSingleCandidates(fastDialog.cellButtons, fast, 3, 3);
+                ASSERT_EQ(singles, FillSingleCandidates(sharedDialog.cellButtons, shared, 3, 3, masks));
+                ASSERT_EQ(singles, ReferenceFillSingleCandidates(literalDialog.cellButtons, literal, 3, 3));
+            }
+            ASSERT_TRUE(fast == literal);
+            ASSERT_TRUE(shared == literal);
+            ASSERT_EQ(fastDialog.CellTexts(), literalDialog.CellTexts());
+            ASSERT_EQ(sharedDialog.CellTexts(), literalDialog.CellTexts());
+            if (columns == kPassContradiction || rows == kPassContradiction) {
+                ++contradictions;
+                break;
+            }
+            if (columns != kPassProgress && rows != kPassProgress && singles != kPassProgress)
+                break;
+        }
+        placements += fast.iptElements + 1;
+    }
+    // The boards exercised every outcome.
+    EXPECT_GT(placements, 1000);
+    EXPECT_GT(contradictions, 50);
+}

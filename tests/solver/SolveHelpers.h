@@ -1,0 +1,42 @@
+// Helpers for the tests of the guess step, the passes and the solve command:
+// boards from text, the board and trace read back, a dialog that keeps every
+// message shown.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "solver/Soduco.h"
+#include "ui/TextControls.h"
+
+// A state as the solve command loads one: cursors -1, the 81 cells from a
+// row-major string ('1'-'9' digits, anything else empty), the mirror rebuilt.
+Soduco StateOf(const std::string& board81);
+// The 81 values of a state as a row-major string ('1'-'9', '.' for 0, '?'
+// for anything else).
+std::string BoardOf(const Soduco& state);
+// The 81 cell texts joined into one string: an 81-character board when every
+// text is a single digit.
+std::string GridOf(const TextDialog& dialog);
+
+// The iteration numbers of the trace's blocks, in file order.
+std::vector<int> BlockIterations(const std::string& trace);
+
+// A dialog whose message box keeps every text set on it.
+class RecordingDialog : public TextDialog {
+public:
+    Control& Message() override { return recorder_; }
+    const std::vector<std::string>& Messages() const { return recorder_.texts; }
+    std::string LastMessage() const { return recorder_.GetText(); }
+
+private:
+    struct Recorder : TextControl {
+        void SetText(const std::string& text) override
+        {
+            TextControl::SetText(text);
+            texts.push_back(text);
+        }
+        std::vector<std::string> texts;
+    };
+    Recorder recorder_;
+};
