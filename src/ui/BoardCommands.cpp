@@ -90,7 +90,9 @@ void OnSave(DialogControls& dialog, FileChooser& chooser)
     if (chooser.ChooseFileToSave(path)) {
         struct stat existing;
         const bool exists = stat(path.c_str(), &existing) == 0;
-        if (exists && S_ISDIR(existing.st_mode)) {
+        // A folder or a device is no board file: refused before the user is
+        // asked whether to replace it.
+        if (exists && !S_ISREG(existing.st_mode)) {
             dialog.Alert(kCannotSave);
         } else if (!exists || chooser.ConfirmReplace(path)) {
             if (WriteBoardFile(path, FormatBoardText(GridValues(dialog.Cells()))) == kBoardWritten) {

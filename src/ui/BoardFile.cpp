@@ -174,13 +174,18 @@ int OpenTemporary(const std::string& target, std::string& temporary)
 int WriteBoardFile(const std::string& path, const std::string& text)
 {
     const std::string target = ResolvedTarget(path);
+    // Only a regular file is replaced: the rename would put a plain file in
+    // the place of a device (as root, even of /dev/full), a FIFO or a socket.
+    struct stat existing;
+    const bool exists = stat(target.c_str(), &existing) == 0;
+    if (exists && !S_ISREG(existing.st_mode))
+        return kBoardWriteFailed;
     std::string temporary;
     const int fd = OpenTemporary(target, temporary);
     if (fd < 0)
         return kBoardWriteFailed;
-    struct stat existing;
     bool ok = true;
-    if (stat(target.c_str(), &existing) == 0)
+    if (exists)
         ok = fchmod(fd, existing.st_mode & 07777) == 0;
     ok = ok && WriteAll(fd, text) && fsync(fd) == 0;
     ok = close(fd) == 0 && ok;

@@ -51,5 +51,6 @@ constexpr int kBoardWriteFailed = 1;
 // Writes text to path through a temporary file in the same folder, renamed
 // over path once complete, so a failure never leaves a half-written file in
 // place of a good one. A path through a symbolic link replaces the file it
-// names; a replaced file keeps its permissions.
+// names; a replaced file keeps its permissions. Anything but a regular file
+// (a folder, a device, a FIFO) is never replaced.
 int WriteBoardFile(const std::string& path, const std::string& text);
