@@ -40,23 +40,6 @@ char* AppendText(char* out, const char* text)
     return out + n;
 }
 
-char* AppendGrid(char* out, const Luach& grid)
-{
-    for (int r = 0; r < 9; ++r) {
-        for (int c = 0; c < 9; ++c) {
-            const int v = grid.At(r, c);
-            if (v < 0)
-                *out++ = '*';
-            else if (v < 10)
-                *out++ = static_cast<char>('0' + v);
-            else
-                out = AppendInt(out, v);
-        }
-        *out++ = '\n';
-    }
-    return out;
-}
-
 }  // namespace
 
 void Soduco::OpenDump()
@@ -72,8 +55,7 @@ void Soduco::DumpIteration(int iteration)
     int last = iptElements + 1;
     if (last > kStackSize - 1)
         last = kStackSize - 1;
-    constexpr size_t kLineMax = 48;  // "i) (row, col, value) \n" with four full ints
-    const size_t bound = 256 + static_cast<size_t>(last + 1) * kLineMax + 2 * 81 * 11 + 32;
+    const size_t bound = 256 + static_cast<size_t>(last + 1) * StackLines::kLineMax + 2 * 81 * 11 + 32;
     char* out = dumpFile->Reserve(bound);
 
     out = AppendText(out, "\n\nitteration: ");
@@ -85,21 +67,11 @@ void Soduco::DumpIteration(int iteration)
     out = AppendText(out, ".\nn_solutions: ");
     out = AppendInt(out, n_solutions);
     out = AppendText(out, " \n=============== \n\n");
-    for (int i = 0; i <= last; ++i) {
-        const Element& entry = elements[i];
-        out = AppendInt(out, i);
-        out = AppendText(out, ") (");
-        out = AppendInt(out, entry.row);
-        out = AppendText(out, ", ");
-        out = AppendInt(out, entry.col);
-        out = AppendText(out, ", ");
-        out = AppendInt(out, entry.value);
-        out = AppendText(out, ") \n");
-    }
+    out = dumpFile->Lines().Append(out, elements, last);
     *out++ = '\n';
-    out = AppendGrid(out, values);
+    out = dumpFile->ValueRows().Append(out, values.cells);
     *out++ = '\n';
-    out = AppendGrid(out, tryIndex);
+    out = dumpFile->CursorRows().Append(out, tryIndex.cells);
     dumpFile->Commit(out);
 }
 
