@@ -25,21 +25,15 @@ int CrossHatchRowBands(CellButtons& cellButtons, Soduco& state);
 // call, rows top to bottom; never meets a contradiction (0 or 1).
 int FillSingleCandidates(CellButtons& cellButtons, Soduco& state, int boxRows, int boxCols);
 
-struct BoardMasks;
-// The same passes on masks of the board that the caller built from the state
-// and keeps for as long as only these passes change it (each placement goes
-// through the masks), so that the sweeps of one NEUTRAL iteration build them
-// once instead of once per pass.
-int CrossHatchColumnBands(CellButtons& cellButtons, Soduco& state, BoardMasks& masks);
-int CrossHatchRowBands(CellButtons& cellButtons, Soduco& state, BoardMasks& masks);
-int FillSingleCandidates(CellButtons& cellButtons, Soduco& state, int boxRows, int boxCols, BoardMasks& masks);
+// ---- Shared by the passes, the guess step and the solve loop ----
 
-// The board as bit masks, kept in step with every digit a pass places, so
-// each rule sees the board as it stands. Digit masks have bit d for digit d (1..9), read as
-// the group views read them: rows and columns from values, boxes from the box
-// mirror; no value outside 1..9 blocks anything. Cell masks have bit c (or r)
-// for the cells of a row (or column) that are empty (0) or filled (1 or more;
-// negative markers are neither).
+// The board as bit masks, built from a state and kept in step with every
+// digit a pass places, so each rule sees the board as it stands.
+//   digitsIn*: bit d for each digit d (1..9) of a row, column or box, read
+//     as the group views read them (rows and columns from values, boxes
+//     from the box mirror); a value outside 1..9 blocks nothing.
+//   emptyIn*, filledIn*: bit c of a row (bit r of a column) for a cell that
+//     holds 0, or 1 or more; a negative marker is neither.
 struct BoardMasks {
     explicit BoardMasks(const Soduco& state);
     // Records digit d placed at the empty cell (r, c).
@@ -52,20 +46,26 @@ struct BoardMasks {
     unsigned emptyInCol[9];
     unsigned filledInRow[9];
     unsigned filledInCol[9];
-    // The cell a band pass marked "-5" or "-6" when it met its contradiction;
-    // (-1, -1, -1) until then.
+    // The cell a band pass marked "-5" or "-6" when it met its
+    // contradiction; (-1, -1, -1) until then.
     Element marked;
 };
 
-// The digits (bit d) of row r, column c and box b as the views read them;
-// values outside 1..9 count for nothing.
-unsigned CellDigitsAround(const Soduco& state, int r, int c, int b);
-
-// The text "%d" of a digit 1..9, made once (for the passes and the guess step).
-const std::string& DigitText(int d);
+// The passes on masks that the caller built from the state and keeps for as
+// long as only these passes change it, so that all the sweeps of a NEUTRAL
+// iteration share one set instead of building one a pass.
+int CrossHatchColumnBands(CellButtons& cellButtons, Soduco& state, BoardMasks& masks);
+int CrossHatchRowBands(CellButtons& cellButtons, Soduco& state, BoardMasks& masks);
+int FillSingleCandidates(CellButtons& cellButtons, Soduco& state, int boxRows, int boxCols, BoardMasks& masks);
 
 // The lines of a band: columns (the cross lines are rows) or rows.
 enum class BandLines { Columns, Rows };
 // The cross-hatching rule over the three bands of one orientation; marker is
 // the text shown in a cell whose forced digit is blocked.
 int CrossHatchBands(CellButtons& cellButtons, Soduco& state, BoardMasks& masks, BandLines lines, const char* marker);
+
+// The digits (bit d) of row r, column c and box b as the views read them.
+unsigned CellDigitsAround(const Soduco& state, int r, int c, int b);
+
+// The text "%d" of a digit 0..9, made once.
+const std::string& DigitText(int d);

@@ -15,11 +15,13 @@ int FillSingleCandidates(CellButtons& cellButtons, Soduco& state, int boxRows, i
     int result = kPassNothing;
     for (int r = 0; r < 9; ++r) {
         const int rowBoxes = Element(r, 0, -1).BoxOf(boxRows, boxCols).LinearIndex(boxRows, boxCols);
+        // Only the empty cells are looked at. Testing all nine without a
+        // branch was tried: a third fewer mispredictions, twice the
+        // instructions, slower overall.
         for (unsigned empty = masks.emptyInRow[r]; empty != 0; empty &= empty - 1) {
             const int c = __builtin_ctz(empty);
-            const int b = rowBoxes + colBoxes[c];
             const unsigned candidates =
-                kAllDigits & ~(masks.digitsInRow[r] | masks.digitsInCol[c] | masks.digitsInBox[b]);
+                kAllDigits & ~(masks.digitsInRow[r] | masks.digitsInCol[c] | masks.digitsInBox[rowBoxes + colBoxes[c]]);
             // Exactly one bit. A cell without any candidate is passed over.
             if (candidates == 0 || (candidates & (candidates - 1)) != 0)
                 continue;

@@ -115,6 +115,11 @@ void Solve(DialogControls& dialog)
     state.OpenDump();
     state.DumpIteration(kDumpBeforeLoop);
 
+    // A value outside 0..9 can only come from the grid: every step writes
+    // a digit into an empty cell or empties a cell it filled, and never
+    // touches the others. So the range check before each guess has the
+    // answer it had at the start.
+    const bool cellsInRange = state.CellsInRange(0, 9) == 1;
     GridRedraw redraw;
     int iteration = -1;
     bool running = true;
@@ -139,7 +144,7 @@ void Solve(DialogControls& dialog)
             break;
         }
         case FORWARD:
-            if (state.CellsInRange(0, 9) == 0) {
+            if (!cellsInRange) {
                 message.SetText("Err.No.10: Bad Soduco");
                 running = false;
                 error = true;
@@ -176,10 +181,12 @@ void Solve(DialogControls& dialog)
         }
 
         // A board completed in this iteration is counted here, whichever
-        // direction completed it. When the unwind ran out, the board was
-        // left as it stood, so a complete one was counted already (a full
-        // grid given as the puzzle has no guess to go back to).
-        if (!exhausted && BoardComplete(state) && state.CheckCollisions() != 2) {
+        // direction completed it. Only a board of digits is a solution: a
+        // marker or a number above 9 read from the grid neither is empty nor
+        // ever collides. An unwind that ran out with the board complete had
+        // nothing to take back (a full grid given as the puzzle), so that
+        // board was counted the iteration before.
+        if (!exhausted && cellsInRange && BoardComplete(state) && state.CheckCollisions() != 2) {
             state.DumpIteration(kDumpSolution);
             ++state.n_solutions;
             lastSolution = state;

@@ -103,18 +103,40 @@ TEST(Solve, ACompleteValidGridIsOneSolution)
     EXPECT_EQ(BlockIterations(ReadFile(dir.DumpPath())), std::vector<int>({-1, 0, -999, 1}));
 }
 
-TEST(Solve, ACompleteGridWithACollisionLoopsWithoutASolution)
+TEST(Solve, ACompleteGridThatIsNoSolution)
 {
-    std::string board = kSolution;
-    std::swap(board[0], board[1]);  // two digits swapped: rows fine, columns repeat
-    ScopedWorkDir dir;
-    RecordingDialog dialog;
-    dialog.SetBoard(board);
-    Solve(dialog);
-    EXPECT_EQ(dialog.Messages(), std::vector<std::string>({"Warn.No.12: ", "Warn.No.12: ", "Err.No.13: main-Loop ", "Finished"}));
-    EXPECT_EQ(dialog.solutions.Text(), "0");
-    EXPECT_EQ(GridOf(dialog), board);
-    EXPECT_EQ(BlockIterations(ReadFile(dir.DumpPath())), std::vector<int>({-1, 0, 1, 2}));
+    struct Case {
+        const char* name;
+        int cell;
+        const char* text;
+        std::vector<std::string> messages;
+        std::vector<int> blocks;
+    };
+    // Two digits swapped: rows fine, columns repeat. Nothing to guess, so
+    // iteration 2 changes nothing.
+    const Case cases[] = {
+        {"a collision", -1, "", {"Warn.No.12: ", "Warn.No.12: ", "Err.No.13: main-Loop ", "Finished"}, {-1, 0, 1, 2}},
+        // Neither empty nor colliding, but no digit.
+        {"a marker", 40, "-5", {"Err.No.10: Bad Soduco", "Finished"}, {-1, 0, 1}},
+        {"a number above 9", 40, "10", {"Err.No.10: Bad Soduco", "Finished"}, {-1, 0, 1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string board = kSolution;
+        if (c.cell < 0)
+            std::swap(board[0], board[1]);
+        ScopedWorkDir dir;
+        RecordingDialog dialog;
+        dialog.SetBoard(board);
+        if (c.cell >= 0)
+            dialog.cells[c.cell].SetText(c.text);
+        const std::vector<std::string> texts = dialog.CellTexts();
+        Solve(dialog);
+        EXPECT_EQ(dialog.Messages(), c.messages);
+        EXPECT_EQ(dialog.solutions.Text(), "0");
+        EXPECT_EQ(dialog.CellTexts(), texts);
+        EXPECT_EQ(BlockIterations(ReadFile(dir.DumpPath())), c.blocks);
+    }
 }
 
 TEST(Solve, AMarkerInTheGridIsABadSoduco)
