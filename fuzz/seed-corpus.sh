@@ -1,18 +1,72 @@
 #!/usr/bin/env bash
-# Fills a fuzz target's corpus folder with seeds: board files of the
-# project's fixtures and a sample of the shared puzzle sets.
+# Fills a fuzz target's corpus folder with seeds in the form that target
+# reads, from the project's fixtures and a sample of the shared puzzle sets.
+# A corpus that already holds inputs is left as it is.
 #   fuzz/seed-corpus.sh target corpus-folder shared-data-folder
 set -euo pipefail
 target=$1 corpus=$2 shared=$3
 [ -n "$(ls -A "$corpus" 2>/dev/null)" ] && exit 0
 
-for fixture in tests/data/*; do
-    [ -f "$fixture" ] && cp "$fixture" "$corpus/fixture-$(basename "$fixture")"
-done
-if [ -d "$shared" ]; then
-    for set in "$shared"/*.txt; do
+# Every step-th puzzle of the shared sets matching pattern, one file each,
+# through a filter that turns the puzzle line into the target's form.
+sample_puzzles() {
+    local pattern=$1 step=$2 filter=$3 set name
+    [ -d "$shared" ] || return 0
+    for set in "$shared"/$pattern.txt; do
+        [ -f "$set" ] || continue
         name=$(basename "$set" .txt)
-        # Every 100th puzzle, one file each.
-        awk -v dir="$corpus" -v name="$name" 'NR % 100 == 1 { print > (dir "/" name "-" NR) ; close(dir "/" name "-" NR) }' "$set"
+        awk -v step="$step" 'NR % step == 1' "$set" | while IFS= read -r puzzle; do
+            printf '%s\n' "$puzzle" | $filter >"$corpus/$name-$filter-$(printf '%s' "$puzzle" | cksum | cut -d' ' -f1)"
+        done
     done
-fi
+}
+
+fixtures() {
+    local fixture
+    for fixture in tests/data/$1; do
+        [ -f "$fixture" ] && cp "$fixture" "$corpus/fixture-$(basename "$fixture")"
+    done
+    return 0
+}
+
+# A puzzle line as a board file: nine lines of nine digits, 0 for empty.
+as_board_file() { tr '.' '0' | fold -w 9; }
+# A puzzle line as it is: one character a cell.
+as_line() { cat; }
+# A puzzle line one cell text a line, as the grid writes them.
+as_cell_texts() { tr '.' '0' | fold -w 1; }
+
+case "$target" in
+fuzz_board_file)
+    fixtures 'board_*'
+    sample_puzzles '*' 200 as_board_file
+    ;;
+fuzz_solve)
+    # A solve of a hard puzzle runs to the iteration limit (a second or so in
+    # this build): few of those, more of the quick ones.
+    sample_puzzles 'qqwing*' 200 as_line
+    sample_puzzles '17clue*' 1000 as_line
+    sample_puzzles 'forum_hardest*' 1000 as_line
+    sample_puzzles 'qqwing*' 1000 as_cell_texts
+    # A solved grid, then the same with a marker, a number above 9, a huge
+    # and a negative number, and junk in one cell.
+    solved=534678912672195348198342567859761423426853791713924856961537284287419635345286179
+    printf '%s\n' "$solved" >"$corpus/solved"
+    for odd in -5 -3 10 99999999999 -2147483648 x7; do
+        printf '%s\n' "$solved" | fold -w 1 | sed "41s/.*/$odd/" >"$corpus/solved-with-$odd"
+    done
+    ;;
+fuzz_generate)
+    # percent, seed, mode: -1 none, 0 "Multiple", 1 "Unique".
+    n=0
+    for seed in "50\n42\n0" "10\n42\n1" "90\n42\n1" "100\n7\n0" "0\n7\n0" "-5\n7x\n0" "50\n \n0" \
+        "50\n 42\n1" "abc\n\t42\n0" "2147483648\n-2147483649\n1" "50\n42\n-1" "33\n123456789012\n0"; do
+        n=$((n + 1))
+        printf -- "$seed" >"$corpus/generate-$n"
+    done
+    ;;
+*)
+    fixtures '*'
+    sample_puzzles '*' 100 as_line
+    ;;
+esac

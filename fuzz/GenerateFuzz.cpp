@@ -1,0 +1,113 @@
+// "Generate" with arbitrary percent and seed texts and mode selections. The
+// input is "percent\nseed\nmode": the first two lines go into the boxes as
+// they are, the third picks the selection -1, 0 or 1. With no mode selected
+// nothing changes; otherwise every cell shows a digit 0..9, no digit repeats,
+// the filled-cells box agrees with the grid, a "Unique" puzzle keeps 31 or
+// more digits and exactly one solution, and a typed seed gives the same
+// puzzle twice.
+#include <string>
+#include <vector>
+
+#include "BruteForce.h"
+#include "FuzzInput.h"
+#include "generator/Generate.h"
+#include "generator/GenerateInputs.h"
+#include "model/TextNumber.h"
+
+namespace {
+
+// -1, 0 or 1 from the third line: those numbers as themselves, any other
+// number folded onto them, no number -1.
+int Selection(const std::string& line)
+{
+    int v = 0;
+    if (!ScanInt(line, v))
+        return -1;
+    if (v >= -1 && v <= 1)
+        return v;
+    return static_cast<int>(static_cast<unsigned int>(v) % 3u) - 1;
+}
+
+struct Setup {
+    std::string percent;
+    std::string seed;
+    int selection;
+};
+
+void Prepare(TextDialog& dialog, const Setup& setup)
+{
+    dialog.percent.SetText(setup.percent);
+    dialog.seed.SetText(setup.seed);
+    dialog.mode.SetSelection(setup.selection);
+}
+
+// Everything the command may change.
+std::vector<std::string> Outcome(const TextDialog& dialog)
+{
+    std::vector<std::string> texts = dialog.CellTexts();
+    texts.push_back(dialog.message.Text());
+    texts.push_back(dialog.filledCells.Text());
+    texts.push_back(dialog.solutions.Text());
+    return texts;
+}
+
+void CheckPuzzle(const TextDialog& dialog, const Setup& setup)
+{
+    std::string grid;
+    int filled = 0;
+    for (int i = 0; i < 81; ++i) {
+        const std::string& text = dialog.cells[i].Text();
+        FUZZ_CHECK(text.size() == 1 && text[0] >= '0' && text[0] <= '9',
+                   "cell " + std::to_string(i) + " shows \"" + text + "\"");
+        grid += text;
+        filled += text != "0";
+    }
+    FUZZ_CHECK(HasNoCollision(grid), "the puzzle repeats a digit: " + grid);
+    FUZZ_CHECK(dialog.filledCells.Text() == std::to_string(filled),
+               "filled cells show " + dialog.filledCells.Text() + ", the grid has " + std::to_string(filled));
+    FUZZ_CHECK(dialog.solutions.Text() == " 0", "the solutions box shows " + dialog.solutions.Text());
+
+    const std::string& message = dialog.message.Text();
+    if (setup.selection == 1) {
+        FUZZ_CHECK(message.empty() || message == "Err.No.5: Too many trials.>10", "unexpected message: " + message);
+        FUZZ_CHECK(filled >= 31, "\"Unique\" cleared more than 50 cells: " + grid);
+        FUZZ_CHECK(CountSolutions(grid, 2) == 1, "a \"Unique\" puzzle without exactly one solution: " + grid);
+    } else {
+        FUZZ_CHECK(message.empty(), "unexpected message: " + message);
+        // Kept with a probability of percent / 100, drawn against 0..1.
+        const int percent = IntOrDefault(dialog.percent.GetLine(12), 50);
+        if (percent >= 100)
+            FUZZ_CHECK(filled == 81, "percent " + std::to_string(percent) + " cleared a cell");
+        if (percent < 0)
+            FUZZ_CHECK(filled == 0, "percent " + std::to_string(percent) + " kept a cell");
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    EnterWorkFolder();  // "Unique" writes its trace to "../Soduco.dump"
+    const std::vector<std::string> lines = InputLines(data, size, 3);
+    const Setup setup{lines[0], lines.size() > 1 ? lines[1] : std::string(),
+                      lines.size() > 2 ? Selection(lines[2]) : 0};
+
+    TextDialog dialog;
+    Prepare(dialog, setup);
+    const std::vector<std::string> before = Outcome(dialog);
+    OnGenerate(dialog);
+    if (setup.selection == -1) {
+        FUZZ_CHECK(Outcome(dialog) == before, "Generate changed the board with no mode selected");
+        return 0;
+    }
+    CheckPuzzle(dialog, setup);
+
+    // A seed that was typed makes the command repeatable; the clock's does not.
+    if (!ReadGenerateInputs(dialog).seedFromClock) {
+        TextDialog again;
+        Prepare(again, setup);
+        OnGenerate(again);
+        FUZZ_CHECK(again.CellTexts() == dialog.CellTexts(), "the same seed gave another puzzle");
+    }
+    return 0;
+}

@@ -1,0 +1,103 @@
+// "GO - Solve" on arbitrary cell texts (digits, markers, negative and huge
+// numbers, junk) on the in-memory dialog. Solve returns; a reported solution
+// is a complete valid grid keeping the puzzle's digits; and on a puzzle of
+// digits and empty cells its count agrees with an independent solution
+// counter wherever the search ran to its end.
+#include <string>
+
+#include "BruteForce.h"
+#include "FuzzInput.h"
+#include "SolutionCount.h"
+#include "model/TextNumber.h"
+#include "solver/Solve.h"
+#include "ui/Grid.h"
+
+namespace {
+
+constexpr int kMostSolutions = 1008;  // the search stops at the 1008th solution
+// Search nodes of the oracle: counting 1008 solutions takes a few thousand;
+// this bounds a pathological grid to well under a second.
+constexpr long kOracleBudget = 200000;
+
+const char kFinished[] = "Finished";
+const char kCutOff[] = "Err.No.5: Too many trials.>10";
+const char kExhausted[] = "Err.No.6: No solution- Empty stack.";
+
+struct Puzzle {
+    int values[81];
+    bool digitsOnly = true;  // every cell reads as 0..9
+    std::string board;       // 81 characters, '1'-'9' or '.', for the oracle
+};
+
+Puzzle ReadPuzzle(const TextDialog& dialog)
+{
+    Puzzle puzzle;
+    for (int i = 0; i < 81; ++i) {
+        const int v = CellValue(dialog.cells[i].Text());
+        puzzle.values[i] = v;
+        puzzle.digitsOnly &= v >= 0 && v <= 9;
+        puzzle.board += v >= 1 && v <= 9 ? static_cast<char>('0' + v) : '.';
+    }
+    return puzzle;
+}
+
+// The grid after a solve that counted solutions shows the last one: 81 texts
+// "1".."9", no repeated digit, every digit of the puzzle in its place.
+void CheckShownSolution(const TextDialog& dialog, const Puzzle& puzzle)
+{
+    std::string grid;
+    for (int i = 0; i < 81; ++i) {
+        const std::string& text = dialog.cells[i].Text();
+        FUZZ_CHECK(text.size() == 1 && text[0] >= '1' && text[0] <= '9',
+                   "a reported solution shows \"" + text + "\" in cell " + std::to_string(i));
+        grid += text;
+    }
+    FUZZ_CHECK(HasNoCollision(grid), "a reported solution repeats a digit: " + grid);
+    for (int i = 0; i < 81; ++i) {
+        const int given = puzzle.values[i];
+        if (given >= 1 && given <= 9)
+            FUZZ_CHECK(grid[static_cast<size_t>(i)] == '0' + given,
+                       "a reported solution lost the puzzle's digit in cell " + std::to_string(i));
+    }
+    FUZZ_CHECK(dialog.filledCells.Text() == "81", "a solution found, but filled cells show " + dialog.filledCells.Text());
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    EnterWorkFolder();
+    TextDialog dialog;
+    FillCells(dialog, data, size);
+    const Puzzle puzzle = ReadPuzzle(dialog);
+
+    Solve(dialog);
+
+    const std::string message = dialog.message.Text();
+    int solutions = -1;
+    FUZZ_CHECK(ScanInt(dialog.solutions.Text(), solutions) && std::to_string(solutions) == dialog.solutions.Text(),
+               "the solutions box does not hold a count: " + dialog.solutions.Text());
+    FUZZ_CHECK(solutions >= 0 && solutions <= kMostSolutions, "solution count out of range: " + std::to_string(solutions));
+    if (solutions >= 1) {
+        CheckShownSolution(dialog, puzzle);
+        FUZZ_CHECK(message == kFinished || message == kCutOff, "solutions found, but the message is " + message);
+    }
+
+    if (!puzzle.digitsOnly)
+        return 0;
+    // Every solution counted is a distinct leaf of the search, so the count
+    // never exceeds the true one (capped where the search stops). When the
+    // search ran to its end, by running out of guesses or by reaching the
+    // cap, and was not cut off by the iteration limit, it is exact. On a
+    // puzzle of digits, "Finished" means exactly that; an exhausted stack
+    // without a solution means there is none.
+    const int truth = CountSolutionsWithin(puzzle.board, kMostSolutions, kOracleBudget);
+    if (truth < 0)
+        return 0;  // the oracle could not settle it: nothing to compare
+    FUZZ_CHECK(solutions <= truth, "counted " + std::to_string(solutions) + " solutions, there are " +
+                                       std::to_string(truth) + ": " + puzzle.board);
+    if (message == kFinished || message == kExhausted)
+        FUZZ_CHECK(solutions == truth, "\"" + message + "\" with " + std::to_string(solutions) +
+                                           " solutions, there are " + std::to_string(truth) + ": " + puzzle.board);
+    return 0;
+}
