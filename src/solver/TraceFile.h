@@ -33,18 +33,18 @@ private:
 };
 
 // The nine rows of a grid as the block writes them ("*" for a negative value,
-// else "%d", then a line end), kept like the stack lines: between two blocks
-// only a few cells change, and comparing a row costs less than writing it.
+// else "%d", then a line end), kept from the block before: the cursors of
+// most blocks are those of the block before it.
 class GridRows {
 public:
     // Appends the rows of the 81 cells (row-major) at out and returns the end.
     char* Append(char* out, const int* cells);
 
 private:
-    static constexpr size_t kRowText = 10;  // nine characters and the line end
+    static constexpr size_t kText = 90;  // nine rows of nine characters and a line end
     int cells_[81];
-    char text_[9][kRowText];
-    bool valid_[9] = {};  // rows holding a number above 9 are never kept
+    char text_[kText];
+    bool valid_ = false;  // false also while a cell holds a number above 9
 };
 
 class TraceFile {
