@@ -1,7 +1,8 @@
 // Benchmarks of "GO - Solve" on the in-memory dialog, trace file on:
 //   - a puzzle whose search runs to the iteration limit (20003 iterations),
 //     timed against one raw fwrite of as many bytes as its trace, so the
-//     ratio says what the solve costs beyond writing its own trace;
+//     ratio says what the solve costs beyond writing its own trace (with
+//     each file replacing the one its previous run left, and with fresh ones);
 //   - the three shared puzzle sets: how many finish within the limit, and
 //     the median time per puzzle.
 // Solves run in a temporary folder pair, so "../Soduco.dump" lands there.
@@ -92,7 +93,11 @@ int LastIteration(const std::string& trace)
     return last;
 }
 
-void BM_SolveToIterationLimit(benchmark::State& state)
+// freshFiles: both files are removed before each timed run, so neither
+// pays for emptying the file its previous run left (about half of the raw
+// write's time here); otherwise each run replaces its file, as the solve
+// does whenever it runs again.
+void BM_SolveToIterationLimit(benchmark::State& state, bool freshFiles)
 {
     ScopedWorkDir dir;
     TextDialog dialog;
@@ -110,7 +115,11 @@ void BM_SolveToIterationLimit(benchmark::State& state)
     std::vector<double> solves;
     std::vector<double> writes;
     for (auto _ : state) {
+        if (freshFiles)
+            std::remove(dir.DumpPath().c_str());
         solves.push_back(TimeSolve(kLimitPuzzle, dialog));
+        if (freshFiles)
+            std::remove(rawPath.c_str());
         writes.push_back(TimeRawWrite(rawPath, trace));
     }
     const double solve = Median(solves);
@@ -120,9 +129,10 @@ void BM_SolveToIterationLimit(benchmark::State& state)
     state.counters["write_ms"] = write * 1e3;
     state.counters["ns_per_iteration"] = solve * 1e9 / (kIterationLimit + 1);
     state.counters["ratio"] = solve / write;
-    std::printf("solve to the iteration limit: median %.2f ms (%.0f ns per iteration), raw fwrite of %zu bytes: "
-                "median %.2f ms, ratio %.2f (target <= 3)\n",
-                solve * 1e3, solve * 1e9 / (kIterationLimit + 1), trace.size(), write * 1e3, solve / write);
+    std::printf("solve to the iteration limit (%s): median %.2f ms (%.0f ns per iteration), raw fwrite of %zu "
+                "bytes: median %.2f ms, ratio %.2f (target <= 3)\n",
+                freshFiles ? "fresh files" : "files replaced", solve * 1e3, solve * 1e9 / (kIterationLimit + 1),
+                trace.size(), write * 1e3, solve / write);
 }
 
 void BM_SolveSet(benchmark::State& state, const char* fileName)
@@ -167,7 +177,10 @@ int main(int argc, char** argv)
 {
     benchmark::Initialize(&argc, argv);
     const int rounds = Quick() ? 5 : 9;
-    benchmark::RegisterBenchmark("SolveToIterationLimit", BM_SolveToIterationLimit)
+    benchmark::RegisterBenchmark("SolveToIterationLimit/FilesReplaced", BM_SolveToIterationLimit, false)
+        ->Iterations(rounds)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("SolveToIterationLimit/FreshFiles", BM_SolveToIterationLimit, true)
         ->Iterations(rounds)
         ->Unit(benchmark::kMillisecond);
     for (const char* set : {"qqwing_any_2000.txt", "17clue_2000.txt", "forum_hardest_1905_11plus_2000.txt"}) {

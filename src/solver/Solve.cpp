@@ -24,13 +24,23 @@ constexpr int kDumpSolution = -999;
 
 constexpr char kTooManyTrials[] = "Err.No.5: Too many trials.>10";
 
-// CountEmptyCells is 0: no cell of the board holds 0. Asked on every
-// iteration; the first empty cell comes early, so stopping there costs less
-// than counting them all (or testing every cell without a branch).
-bool BoardComplete(const Soduco& state)
-{
-    return state.FirstEmptyCell().row < 0;
-}
+// Whether the board is complete (CountEmptyCells is 0), asked on most
+// iterations. Every step but an unwind only fills cells, so the cells before
+// the first empty cell found stay filled until the next unwind, and the
+// search for an empty cell can go on from there.
+class CompletionWatch {
+public:
+    bool Complete(const Soduco& state)
+    {
+        while (next_ < 81 && state.values.cells[next_] != 0)
+            ++next_;
+        return next_ == 81;
+    }
+    void Unwound() { next_ = 0; }
+
+private:
+    int next_ = 0;  // cells before it hold no 0
+};
 
 // Sweeps of the three passes until a sweep makes no progress or meets a
 // contradiction; the direction that follows: FORWARD, or BACKWARD after a
@@ -101,7 +111,7 @@ void Solve(DialogControls& dialog)
     CellButtons& cells = dialog.Cells();
 
     Soduco state;
-    Soduco snapshot;  // the working state at the end of an iteration
+    Soduco snapshot;  // the working state as an iteration began
     Soduco lastSolution;
 
     state.direction = NEUTRAL;
@@ -121,11 +131,11 @@ void Solve(DialogControls& dialog)
     // answer it had at the start.
     const bool cellsInRange = state.CellsInRange(0, 9) == 1;
     GridRedraw redraw;
+    CompletionWatch completion;
     int iteration = -1;
     bool running = true;
     bool error = false;
     bool cutOff = false;  // ended at the iteration limit
-    bool snapshotIsPrevious = false;  // the snapshot shows the previous iteration's end
     while (running) {
         ++iteration;
         state.DumpIteration(iteration);
@@ -135,7 +145,15 @@ void Solve(DialogControls& dialog)
             break;
         }
 
-        bool exhausted = false;  // this iteration's Unwind ran out
+        // The loop check below compares the state with the one the previous
+        // iteration left. Equality needs the direction to stay, and only a
+        // FORWARD iteration that does not guess keeps it: NEUTRAL turns
+        // FORWARD or BACKWARD, BACKWARD turns FORWARD or NEUTRAL, and every
+        // guess step result changes it. Only such an iteration keeps a
+        // snapshot, which spares a copy of the state on nearly every iteration.
+        bool mayBeUnchanged = false;
+        bool mayBeComplete = true;  // false once an unwind has emptied a cell
+        bool exhausted = false;     // this iteration's Unwind ran out
         switch (state.direction) {
         case NEUTRAL: {
             Element marked;
@@ -144,30 +162,39 @@ void Solve(DialogControls& dialog)
             break;
         }
         case FORWARD:
-            if (!cellsInRange) {
-                message.SetText("Err.No.10: Bad Soduco");
-                running = false;
-                error = true;
-            } else if (BoardComplete(state)) {
-                message.SetText("Warn.No.12: ");
-            } else {
-                const int guess = GuessStep(message, cells, state, kBoxRows, kBoxCols);
-                if (guess == kGuessPlaced) {
-                    state.direction = NEUTRAL;
-                } else if (guess == kGuessExhausted) {
-                    state.direction = BACKWARD;
-                } else {
-                    message.SetText("Err.No.11: Ill. Niple ");
+            if (!cellsInRange || completion.Complete(state)) {
+                snapshot = state;
+                mayBeUnchanged = true;
+                if (!cellsInRange) {
+                    message.SetText("Err.No.10: Bad Soduco");
                     running = false;
                     error = true;
-                    state.direction = NEUTRAL;
+                } else {
+                    message.SetText("Warn.No.12: ");
                 }
+                break;
+            }
+            switch (GuessStep(message, cells, state, kBoxRows, kBoxCols)) {
+            case kGuessPlaced:
+                state.direction = NEUTRAL;
+                break;
+            case kGuessExhausted:
+                state.direction = BACKWARD;
+                break;
+            default:
+                message.SetText("Err.No.11: Ill. Niple ");
+                running = false;
+                error = true;
+                state.direction = NEUTRAL;
+                break;
             }
             break;
         default: {  // BACKWARD
             message.SetText("Warn.No.4: one cell already exists.");
             const int topBefore = state.iptElements;
-            if (state.Unwind() == 1) {
+            const int unwound = state.Unwind();
+            completion.Unwound();
+            if (unwound == 1) {
                 message.SetText("Err.No.6: No solution- Empty stack.");
                 exhausted = true;
                 running = false;
@@ -175,6 +202,7 @@ void Solve(DialogControls& dialog)
             } else {
                 redraw.Redraw(state, topBefore, cells);
                 state.direction = FORWARD;
+                mayBeComplete = false;  // the guess taken back left its cell empty
             }
             break;
         }
@@ -186,7 +214,7 @@ void Solve(DialogControls& dialog)
         // ever collides. An unwind that ran out with the board complete had
         // nothing to take back (a full grid given as the puzzle), so that
         // board was counted the iteration before.
-        if (!exhausted && cellsInRange && BoardComplete(state) && state.CheckCollisions() != 2) {
+        if (!exhausted && mayBeComplete && cellsInRange && completion.Complete(state) && state.CheckCollisions() != 2) {
             state.DumpIteration(kDumpSolution);
             ++state.n_solutions;
             lastSolution = state;
@@ -196,21 +224,12 @@ void Solve(DialogControls& dialog)
                 state.direction = BACKWARD;
         }
 
-        // An iteration that changed nothing. Only one that began FORWARD can
-        // end with the direction it began with: NEUTRAL turns FORWARD or
-        // BACKWARD, and BACKWARD turns FORWARD (the unwound board has an
-        // empty cell, so it is not counted) or NEUTRAL. So any other
-        // iteration differs from the snapshot in the direction alone, and
-        // the snapshot is taken only when a FORWARD iteration follows; that
-        // saves more than half of the copies.
-        if (iteration >= 2 && snapshotIsPrevious && state == snapshot) {
+        // An iteration that changed nothing.
+        if (iteration >= 2 && mayBeUnchanged && state == snapshot) {
             message.SetText("Err.No.13: main-Loop ");
             error = true;
             running = false;
         }
-        snapshotIsPrevious = state.direction == FORWARD;
-        if (snapshotIsPrevious)
-            snapshot = state;
     }
 
     // After a cut-off the count is only a lower bound: the message box keeps
@@ -218,7 +237,7 @@ void Solve(DialogControls& dialog)
     if (!cutOff) {
         if (state.CheckCollisions() == 2 && !error)
             message.SetText("Err.No.9: Un-defined Board Numbers-Collision.");
-        else if (BoardComplete(state))
+        else if (completion.Complete(state))
             message.SetText("Finished");
     }
     if (!error || state.n_solutions >= 1)
