@@ -29,10 +29,16 @@ if [ ${#targets[@]} -eq 0 ]; then
 fi
 
 # The targets make their working folder below the temporary folder; the
-# trace of every solve goes there, so a folder in memory keeps it cheap.
-if [ -z "${TMPDIR:-}" ] && [ -d /dev/shm ] && [ -w /dev/shm ]; then
-    export TMPDIR=/dev/shm
+# trace of every solve goes there, so a folder in memory keeps it cheap. Each
+# run gets a folder of its own there, removed afterwards even when the target
+# crashed and left its working folder behind.
+temporary=${TMPDIR:-}
+if [ -z "$temporary" ] && [ -d /dev/shm ] && [ -w /dev/shm ]; then
+    temporary=/dev/shm
 fi
+run_temporary=$(mktemp -d "${temporary:-/tmp}/kavlet-fuzz-XXXXXX")
+trap 'rm -rf "$run_temporary"' EXIT
+export TMPDIR=$run_temporary
 
 root=$PWD
 shared=${KAVLET_SHARED_DATA:-$root/../shared/data}
