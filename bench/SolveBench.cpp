@@ -31,6 +31,15 @@ constexpr char kLimitPuzzle[] =
 constexpr char kTooManyTrials[] = "Err.No.5: Too many trials.>10";
 constexpr int kIterationLimit = 20003;
 
+// Set when a benchmark found a wrong result, so that the program fails.
+bool g_failed = false;
+
+void Fail(benchmark::State& state, const std::string& why)
+{
+    g_failed = true;
+    state.SkipWithError(why.c_str());
+}
+
 bool Quick()
 {
     const char* quick = std::getenv("KAVLET_BENCH_QUICK");
@@ -105,7 +114,7 @@ void BM_SolveToIterationLimit(benchmark::State& state, bool freshFiles)
     TimeSolve(kLimitPuzzle, dialog);
     const std::string trace = ReadFile(dir.DumpPath());
     if (dialog.message.Text() != kTooManyTrials || LastIteration(trace) != kIterationLimit) {
-        state.SkipWithError("the puzzle did not run to the iteration limit");
+        Fail(state, "the puzzle did not run to the iteration limit");
         return;
     }
     const std::string rawPath = dir.Parent() + "/raw.out";
@@ -139,7 +148,7 @@ void BM_SolveSet(benchmark::State& state, const char* fileName)
 {
     std::vector<std::string> puzzles = LoadPuzzles(SharedDataPath(fileName));
     if (puzzles.empty()) {
-        state.SkipWithError("puzzle set not found");
+        Fail(state, "puzzle set not found");
         return;
     }
     if (Quick())
@@ -158,7 +167,7 @@ void BM_SolveSet(benchmark::State& state, const char* fileName)
             // Every set puzzle has one solution; a finished search must show it.
             if (dialog.message.Text() != "Finished" || dialog.solutions.Text() != "1"
                 || !IsSolutionOf(Grid(dialog), puzzle)) {
-                state.SkipWithError(("wrong result for " + puzzle).c_str());
+                Fail(state, "wrong result for " + puzzle);
                 return;
             }
             ++finished;
@@ -190,5 +199,5 @@ int main(int argc, char** argv)
     }
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    return 0;
+    return g_failed ? 1 : 0;
 }

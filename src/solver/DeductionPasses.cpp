@@ -80,8 +80,11 @@ const std::string& DigitText(int d)
 
 namespace {
 
-// Fills the masks from the cell codes. With plain cells (every value 0..9)
-// a value's class is the value plus one, without a comparison.
+// Fills the masks from the cell codes: built on every NEUTRAL iteration,
+// one table look-up and one OR per cell and group cost a third of
+// testing each cell for a digit, for empty and for filled. With plain cells
+// (every value 0..9) a value's class is the value plus one, without the two
+// comparisons.
 template <bool kPlain>
 void BuildMasks(BoardMasks& masks, const Soduco& state)
 {
@@ -110,12 +113,16 @@ void BuildMasks(BoardMasks& masks, const Soduco& state)
 
 }  // namespace
 
+BoardMasks::BoardMasks(const Soduco& state, bool digitsOnly)
+{
+    if (digitsOnly)
+        BuildMasks<true>(*this, state);
+    else
+        BuildMasks<false>(*this, state);
+}
+
 BoardMasks::BoardMasks(const Soduco& state)
 {
-    // Built on every NEUTRAL iteration: one table look-up and one OR per
-    // cell and group, instead of a test of each cell for a digit, for empty
-    // and for filled. Nearly every board holds only 0..9, which spares the
-    // look-ups a comparison each; together a third of the former cost.
     bool plain = true;
     for (int i = 0; i < 81; ++i)
         plain &= static_cast<unsigned>(state.values.cells[i]) <= 9u && static_cast<unsigned>(state.boxValues.cells[i]) <= 9u;

@@ -36,6 +36,9 @@ int FillSingleCandidates(CellButtons& cellButtons, Soduco& state, int boxRows, i
 //     holds 0, or 1 or more; a negative marker is neither.
 struct BoardMasks {
     explicit BoardMasks(const Soduco& state);
+    // The same, for a caller that knows every value and mirror value lies in
+    // 0..9 (as in a solve whose grid held nothing else), which saves testing.
+    BoardMasks(const Soduco& state, bool digitsOnly);
     // Records digit d placed at the empty cell (r, c).
     void Place(int r, int c, int d);
 

@@ -44,10 +44,11 @@ private:
 
 // Sweeps of the three passes until a sweep makes no progress or meets a
 // contradiction; the direction that follows: FORWARD, or BACKWARD after a
-// contradiction, whose marked cell goes to marked.
-int DeductionSweeps(CellButtons& cells, Soduco& state, Element& marked)
+// contradiction, whose marked cell goes to marked. digitsOnly: every cell
+// holds 0..9 (the box mirror follows the cells).
+int DeductionSweeps(CellButtons& cells, Soduco& state, bool digitsOnly, Element& marked)
 {
-    BoardMasks masks(state);
+    BoardMasks masks(state, digitsOnly);
     bool progress = false;
     bool contradiction = false;
     do {
@@ -157,7 +158,7 @@ void Solve(DialogControls& dialog)
         switch (state.direction) {
         case NEUTRAL: {
             Element marked;
-            state.direction = DeductionSweeps(cells, state, marked);
+            state.direction = DeductionSweeps(cells, state, cellsInRange, marked);
             redraw.Marked(marked);
             break;
         }

@@ -235,7 +235,12 @@ TEST(DeductionPasses, AgreeWithTheLiteralPassesOnManyBoards)
         Soduco fast = start;
         Soduco shared = start;  // through one set of masks for all sweeps, as the solve loop does
         Soduco literal = start;
-        BoardMasks masks(shared);
+        bool digitsOnly = true;
+        for (int k = 0; k < 81; ++k) {
+            digitsOnly = digitsOnly && start.values.cells[k] >= 0 && start.values.cells[k] <= 9
+                && start.boxValues.cells[k] >= 0 && start.boxValues.cells[k] <= 9;
+        }
+        BoardMasks masks(shared, digitsOnly);
         // Sweeps as the solve loop runs them.
         for (int sweep = 0; sweep < 40; ++sweep) {
             const int columns = CrossHatchColumnBands(fastDialog.cellButtons, fast);
