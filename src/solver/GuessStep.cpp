@@ -21,9 +21,9 @@ int GuessStep(Control& messageBox, CellButtons& cellButtons, Soduco& state, int 
     const int r = cell.row;
     const int c = cell.col;
     const int box = Element(r, c, -1).BoxOf(boxRows, boxCols).LinearIndex(boxRows, boxCols);
-    // The digits that stand in none of the cell's row, column and box: what
-    // MissingDigits of their Presence lists, from masks (the step runs
-    // before every guess).
+    // The digits that stand in none of the cell's row, column and box, the
+    // list that MissingDigits makes of their Presence; worked out from bit
+    // masks, since the step runs before every guess.
     const unsigned free = 0x3FEu & ~CellDigitsAround(state, r, c, box);
     const int n = __builtin_popcount(free);
 

@@ -85,8 +85,11 @@ public:
             ShowState(state, cells);
             full_ = true;
         } else {
-            for (int i = state.iptElements + 1; i <= topBefore; ++i)
-                Show(state, state.elements[i].row, state.elements[i].col, cells);
+            for (int i = state.iptElements + 1; i <= topBefore; ++i) {
+                const Element& retired = state.elements[i];
+                if (retired.row >= 0 && retired.col >= 0)
+                    Show(state, retired.row, retired.col, cells);
+            }
             if (marked_.row >= 0)
                 Show(state, marked_.row, marked_.col, cells);
         }
