@@ -293,3 +293,93 @@ TEST(Solve, CellTextsAreReadAsTheirLeadingInteger)
         }
     }
 }
+
+// After every unwind the grid shows the unwound board, as the trace shows
+// the state. Checked where each BACKWARD iteration begins, which sees what
+// the previous iteration left: a marker is allowed only when that iteration
+// was the NEUTRAL one that met the contradiction.
+TEST(Solve, TheGridFollowsTheStateThroughEveryUnwind)
+{
+    // The search backs up about seventy times, a third of them after a band
+    // pass marked a cell.
+    const std::string puzzle =
+        ".......8.5..91......8.5..6..59...4..........84.2.6.97.89...7..1.....1...2.7..564.";
+    struct GridAtStepBack : TextDialog {
+        Control& Message() override { return recorder; }
+        struct Recorder : TextControl {
+            void SetText(const std::string& text) override
+            {
+                TextControl::SetText(text);
+                if (text == "Warn.No.4: one cell already exists.")
+                    grids.push_back(owner->CellTexts());
+            }
+            GridAtStepBack* owner = nullptr;
+            std::vector<std::vector<std::string>> grids;
+        } recorder;
+    };
+    ScopedWorkDir dir;
+    GridAtStepBack dialog;
+    dialog.recorder.owner = &dialog;
+    // The texts of a grid entered by clicking (" 0", " 5"): the first redraw
+    // writes every cell.
+    dialog.SetBoard(puzzle);
+    for (TextControl& cell : dialog.cells)
+        cell.SetText(" " + cell.Text());
+    Solve(dialog);
+    ASSERT_EQ(dialog.recorder.Text(), "Finished");
+
+    // The board of each BACKWARD block, and whether the block before it was NEUTRAL.
+    const std::string trace = ReadFile(dir.DumpPath());
+    std::vector<std::string> boards;
+    std::vector<bool> afterNeutral;
+    bool previousNeutral = false;
+    const std::string label = "\n\nitteration: ";
+    for (size_t pos = trace.find(label); pos != std::string::npos; pos = trace.find(label, pos + 1)) {
+        const size_t direction = trace.find("direction: ", pos) + 11;
+        if (trace.compare(direction, 8, "BACKWARD") == 0) {
+            const size_t rows = trace.find(" \n\n", trace.find("=============== \n\n", pos) + 18) + 3;
+            std::string board;
+            for (size_t i = rows; board.size() < 81; ++i) {
+                if (trace[i] != '\n')
+                    board += trace[i];
+            }
+            boards.push_back(board);
+            afterNeutral.push_back(previousNeutral);
+        }
+        previousNeutral = trace.compare(direction, 7, "NEUTRAL") == 0;
+    }
+    ASSERT_GE(boards.size(), 50u);
+    ASSERT_EQ(dialog.recorder.grids.size(), boards.size());
+    int markers = 0;
+    for (size_t k = 0; k < boards.size(); ++k) {
+        for (int i = 0; i < 81; ++i) {
+            const std::string& text = dialog.recorder.grids[k][static_cast<size_t>(i)];
+            const std::string digit(1, boards[k][static_cast<size_t>(i)]);
+            const bool marker = afterNeutral[k] && digit == "0" && (text == "-5" || text == "-6");
+            const bool entered = k == 0 && text == " " + digit;  // not redrawn yet
+            markers += marker ? 1 : 0;
+            EXPECT_TRUE(text == digit || marker || entered)
+                << "step back " << k << ", cell " << i << ": \"" << text << "\", state " << digit;
+        }
+    }
+    EXPECT_GE(markers, 10);
+}
+
+// A grid that repeats a digit and runs to the iteration limit: the grid
+// check marks the repeat, but the message box ends with the limit's text.
+TEST(Solve, TheLimitHasTheLastWordOverACollision)
+{
+    std::string board(81, '.');
+    board[72] = '5';
+    board[80] = '5';
+    ScopedWorkDir dir;
+    RecordingDialog dialog;
+    dialog.SetBoard(board);
+    Solve(dialog);
+    const std::vector<std::string>& messages = dialog.Messages();
+    EXPECT_NE(std::find(messages.begin(), messages.end(), "Err.No.1: Un-defined Board Numbers-Collision."), messages.end());
+    EXPECT_EQ(dialog.LastMessage(), kTooManyTrials);
+    EXPECT_EQ(dialog.solutions.Text(), "0");
+    EXPECT_EQ(dialog.cells[80].Text(), "-3");
+    EXPECT_EQ(BlockIterations(ReadFile(dir.DumpPath())).back(), 20003);
+}
