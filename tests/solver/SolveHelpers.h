@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "RecordingDialog.h"
 #include "solver/Soduco.h"
 #include "ui/TextControls.h"
 
@@ -22,21 +23,3 @@ std::string GridOf(const TextDialog& dialog);
 // The iteration numbers of the trace's blocks, in file order.
 std::vector<int> BlockIterations(const std::string& trace);
 
-// A dialog whose message box keeps every text set on it.
-class RecordingDialog : public TextDialog {
-public:
-    Control& Message() override { return recorder_; }
-    const std::vector<std::string>& Messages() const { return recorder_.texts; }
-    std::string LastMessage() const { return recorder_.GetText(); }
-
-private:
-    struct Recorder : TextControl {
-        void SetText(const std::string& text) override
-        {
-            TextControl::SetText(text);
-            texts.push_back(text);
-        }
-        std::vector<std::string> texts;
-    };
-    Recorder recorder_;
-};

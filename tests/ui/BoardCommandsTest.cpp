@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "Puzzles.h"
+#include "TestFiles.h"
 #include "WorkDir.h"
 #include "ui/BoardCommands.h"
 #include "ui/TextControls.h"
@@ -65,10 +66,6 @@ void ShowOtherBoard(TextDialog& dialog)
     dialog.message.SetText("earlier text");
 }
 
-void WriteText(const std::string& path, const std::string& text)
-{
-    std::ofstream(path, std::ios::binary) << text;
-}
 
 }  // namespace
 

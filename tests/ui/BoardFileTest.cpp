@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "Puzzles.h"
+#include "TestFiles.h"
 #include "WorkDir.h"
 #include "ui/BoardFile.h"
 
@@ -50,18 +51,7 @@ int Scan(const std::string& text, size_t piece, Luach& board)
 const std::string kNineRows = "530070000\n600195000\n098000060\n800060003\n400803001\n"
                               "700020006\n060000280\n000419005\n000080079\n";
 
-void WriteText(const std::string& path, const std::string& text)
-{
-    std::ofstream(path, std::ios::binary) << text;
-}
 
-std::vector<std::string> FolderNames(const std::string& folder)
-{
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(folder))
-        names.push_back(entry.path().filename().string());
-    return names;
-}
 
 }  // namespace
 
@@ -267,7 +257,5 @@ TEST(WriteBoardFile, FailureLeavesEverythingAsItWas)
     EXPECT_EQ(ReadFile("plain.txt"), "keep\n");
     EXPECT_EQ(ReadFile("folder/inside.txt"), "x");
     EXPECT_EQ(FolderNames("folder"), std::vector<std::string>{"inside.txt"});
-    std::vector<std::string> names = FolderNames(dir.Run());
-    std::sort(names.begin(), names.end());
-    EXPECT_EQ(names, (std::vector<std::string>{"folder", "plain.txt"}));
+    EXPECT_EQ(FolderNames(dir.Run()), (std::vector<std::string>{"folder", "plain.txt"}));
 }

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "Puzzles.h"
+#include "TestFiles.h"
 #include "WorkDir.h"
 #include "ui/BoardCommands.h"
 #include "ui/BoardFile.h"
@@ -63,19 +64,7 @@ public:
     std::vector<std::string> replaceAsked;
 };
 
-void WriteText(const std::string& path, const std::string& text)
-{
-    std::ofstream(path, std::ios::binary) << text;
-}
 
-std::vector<std::string> FolderNames(const std::string& folder)
-{
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(folder))
-        names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
 
 // A dialog with a board and a message of its own, so that a command that
 // changes either shows.

@@ -3,28 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "RecordingDialog.h"
 #include "ui/Grid.h"
 #include "ui/TextControls.h"
 
 namespace {
-
-// A dialog whose message box keeps every text set on it.
-class RecordingDialog : public TextDialog {
-public:
-    Control& Message() override { return recorder_; }
-    const std::vector<std::string>& Messages() const { return recorder_.texts; }
-
-private:
-    struct Recorder : TextControl {
-        void SetText(const std::string& text) override
-        {
-            TextControl::SetText(text);
-            texts.push_back(text);
-        }
-        std::vector<std::string> texts;
-    };
-    Recorder recorder_;
-};
 
 int Cell(int r, int c)
 {
