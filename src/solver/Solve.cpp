@@ -257,6 +257,6 @@ void Solve(DialogControls& dialog)
     }
     // The grid check reports a board that itself repeats a digit; after a
     // cut-off the limit still has the last word.
-    if (cutOff && message.GetText() != kTooManyTrials)
+    if (cutOff)
         message.SetText(kTooManyTrials);
 }
