@@ -202,6 +202,7 @@ int CrossHatch(CellButtons& cellButtons, Soduco& state, BoardMasks& masks, const
         mark(0);
         mark(3);
         mark(6);
+#pragma GCC unroll 3
         for (int k = 0; k < 3; ++k) {
             // l3, the line that must hold the empty cell, is band+2, band, band+1.
             const int l1 = band + k % 3;
