@@ -55,7 +55,7 @@ void Soduco::DumpIteration(int iteration)
     int last = iptElements + 1;
     if (last > kStackSize - 1)
         last = kStackSize - 1;
-    const size_t bound = 256 + static_cast<size_t>(last + 1) * StackLines::kLineMax + 2 * 81 * 11 + 32;
+    const size_t bound = 256 + static_cast<size_t>(last + 1) * StackLines::kLineMax + 2 * kGridRowsRoom;
     char* out = dumpFile->Reserve(bound);
 
     out = AppendText(out, "\n\nitteration: ");
@@ -69,9 +69,9 @@ void Soduco::DumpIteration(int iteration)
     out = AppendText(out, " \n=============== \n\n");
     out = dumpFile->Lines().Append(out, elements, last);
     *out++ = '\n';
-    out = dumpFile->ValueRows().Append(out, values.cells);
+    out = AppendGridRows(out, values.cells);
     *out++ = '\n';
-    out = dumpFile->CursorRows().Append(out, tryIndex.cells);
+    out = AppendGridRows(out, tryIndex.cells);
     dumpFile->Commit(out);
 }
 

@@ -126,80 +126,53 @@ char* StackLines::Append(char* out, const Element* entries, int last)
     return out + end;
 }
 
-namespace {
-
-// One character a cell for a grid of "*" (negative) and single digits: what
-// nearly every grid of a trace holds; the cells are copied to copy on the
-// way. Returns false when a cell holds a number above 9, and flat and copy
-// are then not all written.
-bool FormatNarrowGrid(char* flat, int* copy, const int* cells)
+char* AppendGridRows(char* out, const int* cells)
 {
 #if defined(__SSE2__)
-    // Sixteen cells at a time, packed to bytes with saturation: a negative
-    // value stays negative, and a large one is caught by the test for wide
-    // cells. Against a loop of one cell at a time (ten instructions and a
-    // mispredicted branch every few rows) this formats a grid in a third of
-    // the time. (The copy is made here too: a memcpy of 324 bytes became a
-    // "rep movs" that cost as much as the rest.)
-    const __m128i nine = _mm_set1_epi32(9);
+    // Nearly every grid of a trace holds "*" (negative) and single digits
+    // only: one character a cell, made sixteen cells at a time by packing
+    // them to bytes with saturation (a negative value stays negative, and a
+    // large one is caught by the test for wide cells). Then each row is one
+    // 16-byte store, the next row overwriting all but its first ten bytes.
+    const __m128i nine = _mm_set1_epi8(9);
     const __m128i zero = _mm_setzero_si128();
     const __m128i star = _mm_set1_epi8('*');
     const __m128i digitZero = _mm_set1_epi8('0');
     __m128i wide = zero;
+    alignas(16) char flat[96];
+#pragma GCC unroll 5
     for (int i = 0; i < 80; i += 16) {
-        __m128i quarter[4];
-        for (int q = 0; q < 4; ++q) {
-            quarter[q] = _mm_loadu_si128(reinterpret_cast<const __m128i*>(cells + i + 4 * q));
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(copy + i + 4 * q), quarter[q]);
-            wide = _mm_or_si128(wide, _mm_cmpgt_epi32(quarter[q], nine));
-        }
-        const __m128i bytes =
-            _mm_packs_epi16(_mm_packs_epi32(quarter[0], quarter[1]), _mm_packs_epi32(quarter[2], quarter[3]));
+        const __m128i* from = reinterpret_cast<const __m128i*>(cells + i);
+        const __m128i bytes = _mm_packs_epi16(_mm_packs_epi32(_mm_loadu_si128(from), _mm_loadu_si128(from + 1)),
+                                              _mm_packs_epi32(_mm_loadu_si128(from + 2), _mm_loadu_si128(from + 3)));
+        wide = _mm_or_si128(wide, _mm_cmpgt_epi8(bytes, nine));
         const __m128i negative = _mm_cmplt_epi8(bytes, zero);
         const __m128i chars =
             _mm_or_si128(_mm_and_si128(negative, star), _mm_andnot_si128(negative, _mm_add_epi8(bytes, digitZero)));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(flat + i), chars);
+        _mm_store_si128(reinterpret_cast<__m128i*>(flat + i), chars);
     }
-    if (_mm_movemask_epi8(wide) != 0)
-        return false;
-#else
-    for (int i = 0; i < 80; ++i) {
-        if (cells[i] > 9)
-            return false;
-        copy[i] = cells[i];
-        flat[i] = cells[i] < 0 ? '*' : static_cast<char>('0' + cells[i]);
+    const int last = cells[80];
+    if (_mm_movemask_epi8(wide) == 0 && last <= 9) {
+        _mm_store_si128(reinterpret_cast<__m128i*>(flat + 80), zero);
+        flat[80] = last < 0 ? '*' : static_cast<char>('0' + last);
+#pragma GCC unroll 9
+        for (int r = 0; r < 9; ++r) {
+            const __m128i row = _mm_loadu_si128(reinterpret_cast<const __m128i*>(flat + 9 * r));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 10 * r), row);
+        }
+#pragma GCC unroll 9
+        for (int r = 0; r < 9; ++r)
+            out[10 * r + 9] = '\n';
+        return out + 90;
     }
 #endif
-    if (cells[80] > 9)
-        return false;
-    copy[80] = cells[80];
-    flat[80] = cells[80] < 0 ? '*' : static_cast<char>('0' + cells[80]);
-    return true;
-}
-
-}  // namespace
-
-char* GridRows::Append(char* out, const int* cells)
-{
-    if (!valid_ || std::memcmp(cells, cells_, sizeof cells_) != 0) {
-        char flat[81];
-        valid_ = FormatNarrowGrid(flat, cells_, cells);
-        if (!valid_) {
-            for (int i = 0; i < 81; ++i) {
-                if (cells[i] < 0)
-                    *out++ = '*';
-                else
-                    out = AppendInt(out, cells[i]);
-                if (i % 9 == 8)
-                    *out++ = '\n';
-            }
-            return out;
-        }
-        for (int r = 0; r < 9; ++r) {
-            std::memcpy(text_ + 10 * r, flat + 9 * r, 9);
-            text_[10 * r + 9] = '\n';
-        }
+    for (int i = 0; i < 81; ++i) {
+        if (cells[i] < 0)
+            *out++ = '*';
+        else
+            out = AppendInt(out, cells[i]);
+        if (i % 9 == 8)
+            *out++ = '\n';
     }
-    std::memcpy(out, text_, kText);
-    return out + kText;
+    return out;
 }

@@ -32,20 +32,11 @@ private:
     char text_[kMaxLines * kLineMax];
 };
 
-// The nine rows of a grid as the block writes them ("*" for a negative value,
-// else "%d", then a line end), kept from the block before: the cursors of
-// most blocks are those of the block before it.
-class GridRows {
-public:
-    // Appends the rows of the 81 cells (row-major) at out and returns the end.
-    char* Append(char* out, const int* cells);
-
-private:
-    static constexpr size_t kText = 90;  // nine rows of nine characters and a line end
-    int cells_[81];
-    char text_[kText];
-    bool valid_ = false;  // false also while a cell holds a number above 9
-};
+// Appends the nine rows of a grid of 81 cells (row-major) as a block writes
+// them ("*" for a negative value, else "%d", then a line end) and returns
+// the end. Needs kGridRowsRoom bytes at out, though it may write fewer.
+char* AppendGridRows(char* out, const int* cells);
+constexpr size_t kGridRowsRoom = 81 * 11 + 16;
 
 class TraceFile {
 public:
@@ -61,10 +52,8 @@ public:
     char* Reserve(size_t n);
     // Marks bytes up to end as written.
     void Commit(char* end) { used_ = static_cast<size_t>(end - buffer_.get()); }
-    // What this file's last block showed of the stack, the values and the cursors.
+    // What this file's last block showed of the stack.
     StackLines& Lines() { return lines_; }
-    GridRows& ValueRows() { return valueRows_; }
-    GridRows& CursorRows() { return cursorRows_; }
 
 private:
     explicit TraceFile(std::FILE* file);
@@ -75,8 +64,6 @@ private:
     std::unique_ptr<char[]> buffer_;
     size_t used_ = 0;
     StackLines lines_;
-    GridRows valueRows_;
-    GridRows cursorRows_;
 };
 
 // Appends the decimal digits of v at out and returns the end; at most 11 bytes.
