@@ -1,5 +1,5 @@
-// The trace writer keeps what its last block showed (stack lines, grid rows)
-// and formats only what changed. Here two states that share one trace file
+// The trace writer keeps the stack lines of its last block and formats only
+// what changed, and formats grids sixteen cells at a time. Here two states that share one trace file
 // change at random, cell values, cursors and stack alike, with numbers of
 // every size, and each block must match one formatted with printf from the
 // rules of the block.
