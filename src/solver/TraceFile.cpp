@@ -77,26 +77,45 @@ char* AppendInt(char* out, int v)
     return out;
 }
 
+int StackLines::FirstChanged(const Element* entries, int kept) const
+{
+    int i = 0;
+#if defined(__SSE2__)
+    // The stack is compared on every block, nearly all of it unchanged.
+    // Where an entry's three fields lie next to each other with room for a
+    // fourth inside it (as with every compiler we build with), sixteen
+    // bytes from its row compare the entry at once, four entries a branch.
+    const Element& probe = entries[0];
+    const char* base = reinterpret_cast<const char*>(&probe);
+    const char* row = reinterpret_cast<const char*>(&probe.row);
+    const bool packed = reinterpret_cast<const char*>(&probe.col) == row + sizeof(int)
+        && reinterpret_cast<const char*>(&probe.value) == row + 2 * sizeof(int)
+        && static_cast<size_t>(row - base) + 16 <= sizeof(Element);
+    if (packed) {
+        const int fieldMask = 0x7;  // lanes row, col, value
+        for (; i + 4 <= kept; i += 4) {
+            __m128i same = _mm_set1_epi32(-1);
+#pragma GCC unroll 4
+            for (int j = i; j < i + 4; ++j) {
+                const __m128i entry = _mm_loadu_si128(reinterpret_cast<const __m128i*>(&entries[j].row));
+                const __m128i line = _mm_load_si128(reinterpret_cast<const __m128i*>(&shown_[j]));
+                same = _mm_and_si128(same, _mm_cmpeq_epi32(entry, line));
+            }
+            if ((_mm_movemask_ps(_mm_castsi128_ps(same)) & fieldMask) != fieldMask)
+                break;
+        }
+    }
+#endif
+    while (i < kept && entries[i].row == shown_[i].row && entries[i].col == shown_[i].col
+           && entries[i].value == shown_[i].value)
+        ++i;
+    return i;
+}
+
 char* StackLines::Append(char* out, const Element* entries, int last)
 {
     const int n = last + 1;
-    const int kept = n < lines_ ? n : lines_;
-    // The lowest entry that differs from its line. Four entries at a time
-    // without a branch each: the stack is compared on every block, and a
-    // branch per field made this loop most of the cost of the lines.
-    int i = 0;
-    for (; i + 4 <= kept; i += 4) {
-        unsigned differs = 0;
-#pragma GCC unroll 4
-        for (int j = i; j < i + 4; ++j) {
-            differs |= static_cast<unsigned>(entries[j].row ^ row_[j]) | static_cast<unsigned>(entries[j].col ^ col_[j])
-                | static_cast<unsigned>(entries[j].value ^ value_[j]);
-        }
-        if (differs != 0)
-            break;
-    }
-    while (i < kept && entries[i].row == row_[i] && entries[i].col == col_[i] && entries[i].value == value_[i])
-        ++i;
+    int i = FirstChanged(entries, n < lines_ ? n : lines_);
     size_t end = i == 0 ? 0 : end_[i - 1];
     for (; i < n; ++i) {
         const Element& entry = entries[i];
@@ -115,9 +134,7 @@ char* StackLines::Append(char* out, const Element* entries, int last)
         *p++ = ')';
         *p++ = ' ';
         *p++ = '\n';
-        row_[i] = entry.row;
-        col_[i] = entry.col;
-        value_[i] = entry.value;
+        shown_[i] = Shown{entry.row, entry.col, entry.value, 0};
         end += static_cast<size_t>(p - line);
         end_[i] = end;
     }

@@ -24,10 +24,19 @@ public:
     static constexpr size_t kLineMax = 48;  // four ints of 11 bytes and the text
 
 private:
+    // The first of entries 0..kept-1 that differs from its line, or kept.
+    int FirstChanged(const Element* entries, int kept) const;
+
+    // An entry as its line shows it; the fourth field only pads it to 16
+    // bytes, so that an entry is compared in one instruction.
+    struct alignas(16) Shown {
+        int row;
+        int col;
+        int value;
+        int unused;
+    };
     int lines_ = 0;  // lines 0..lines_-1 below are valid
-    int row_[kMaxLines];
-    int col_[kMaxLines];
-    int value_[kMaxLines];
+    Shown shown_[kMaxLines];
     size_t end_[kMaxLines];  // where line i ends in text_
     char text_[kMaxLines * kLineMax];
 };
