@@ -23,6 +23,9 @@ constexpr int kDumpBeforeLoop = -1;
 constexpr int kDumpSolution = -999;
 
 constexpr char kTooManyTrials[] = "Err.No.5: Too many trials.>10";
+// Shown on every step back: made once, not once a step (it is too long for
+// a string's inline buffer, so each temporary cost an allocation).
+const std::string kOneCellAlreadyExists = "Warn.No.4: one cell already exists.";
 
 // Whether the board is complete (CountEmptyCells is 0), asked on most
 // iterations. Every step but an unwind only fills cells, so the cells before
@@ -42,13 +45,46 @@ private:
     int next_ = 0;  // cells before it hold no 0
 };
 
+// The board masks that the passes share, kept from one NEUTRAL iteration to
+// the next while the board only gains the guesses placed in between; after
+// an unwind they are built afresh. Building them on every NEUTRAL iteration
+// was a tenth of a solve, and nearly half of those iterations follow a guess
+// without an unwind.
+class SweepMasks {
+public:
+    // digitsOnly: every cell holds 0..9 (the box mirror follows the cells).
+    SweepMasks(const Soduco& state, bool digitsOnly) : masks_(state, digitsOnly), digitsOnly_(digitsOnly) {}
+
+    // The masks of the board as it stands, with no cell marked.
+    BoardMasks& Current(const Soduco& state)
+    {
+        if (!current_)
+            masks_ = BoardMasks(state, digitsOnly_);
+        current_ = true;
+        masks_.marked.Set(-1, -1, -1);
+        return masks_;
+    }
+    // Digit d was written into the empty cell (r, c).
+    void Placed(int r, int c, int d)
+    {
+        if (d >= 1 && d <= 9)
+            masks_.Place(r, c, d);
+        else
+            current_ = false;
+    }
+    void Unwound() { current_ = false; }
+
+private:
+    BoardMasks masks_;
+    bool digitsOnly_;
+    bool current_ = true;
+};
+
 // Sweeps of the three passes until a sweep makes no progress or meets a
 // contradiction; the direction that follows: FORWARD, or BACKWARD after a
-// contradiction, whose marked cell goes to marked. digitsOnly: every cell
-// holds 0..9 (the box mirror follows the cells).
-int DeductionSweeps(CellButtons& cells, Soduco& state, bool digitsOnly, Element& marked)
+// contradiction, whose marked cell goes to marked.
+int DeductionSweeps(CellButtons& cells, Soduco& state, BoardMasks& masks, Element& marked)
 {
-    BoardMasks masks(state, digitsOnly);
     bool progress = false;
     bool contradiction = false;
     do {
@@ -134,6 +170,7 @@ void Solve(DialogControls& dialog)
     // touches the others. So the range check before each guess has the
     // answer it had at the start.
     const bool cellsInRange = state.CellsInRange(0, 9) == 1;
+    SweepMasks masks(state, cellsInRange);
     GridRedraw redraw;
     CompletionWatch completion;
     int iteration = -1;
@@ -161,7 +198,7 @@ void Solve(DialogControls& dialog)
         switch (state.direction) {
         case NEUTRAL: {
             Element marked;
-            state.direction = DeductionSweeps(cells, state, cellsInRange, marked);
+            state.direction = DeductionSweeps(cells, state, masks.Current(state), marked);
             redraw.Marked(marked);
             break;
         }
@@ -179,9 +216,12 @@ void Solve(DialogControls& dialog)
                 break;
             }
             switch (GuessStep(message, cells, state, kBoxRows, kBoxCols)) {
-            case kGuessPlaced:
+            case kGuessPlaced: {
+                const Element& guess = state.elements[state.iptElements];
+                masks.Placed(guess.row, guess.col, state.values.At(guess.row, guess.col));
                 state.direction = NEUTRAL;
                 break;
+            }
             case kGuessExhausted:
                 state.direction = BACKWARD;
                 break;
@@ -194,10 +234,11 @@ void Solve(DialogControls& dialog)
             }
             break;
         default: {  // BACKWARD
-            message.SetText("Warn.No.4: one cell already exists.");
+            message.SetText(kOneCellAlreadyExists);
             const int topBefore = state.iptElements;
             const int unwound = state.Unwind();
             completion.Unwound();
+            masks.Unwound();
             if (unwound == 1) {
                 message.SetText("Err.No.6: No solution- Empty stack.");
                 exhausted = true;
