@@ -49,16 +49,41 @@ void TraceFile::Flush()
     used_ = 0;
 }
 
+namespace {
+
+struct TwoDigits {
+    char text[200];  // "00" "01" ... "99"
+};
+
+constexpr TwoDigits MakeTwoDigits()
+{
+    TwoDigits table{};
+    for (int i = 0; i < 100; ++i) {
+        table.text[2 * i] = static_cast<char>('0' + i / 10);
+        table.text[2 * i + 1] = static_cast<char>('0' + i % 10);
+    }
+    return table;
+}
+
+constexpr TwoDigits kTwoDigits = MakeTwoDigits();
+
+}  // namespace
+
 char* AppendInt(char* out, int v)
 {
-    // Nearly every number of a trace is a cell, a digit or a stack index.
-    if (v >= 0 && v < 100) {
-        if (v < 10) {
-            *out = static_cast<char>('0' + v);
-            return out + 1;
-        }
-        out[0] = static_cast<char>('0' + v / 10);
-        out[1] = static_cast<char>('0' + v % 10);
+    // Nearly every number of a trace is a cell, a digit, a stack index, a
+    // marker (-1, -2) or an iteration number.
+    if (static_cast<unsigned>(v) < 10) {
+        *out = static_cast<char>('0' + v);
+        return out + 1;
+    }
+    if (static_cast<unsigned>(v) < 100) {
+        std::memcpy(out, kTwoDigits.text + 2 * v, 2);
+        return out + 2;
+    }
+    if (v < 0 && v > -10) {
+        out[0] = '-';
+        out[1] = static_cast<char>('0' - v);
         return out + 2;
     }
     unsigned magnitude = static_cast<unsigned>(v);
@@ -66,15 +91,23 @@ char* AppendInt(char* out, int v)
         *out++ = '-';
         magnitude = 0u - magnitude;
     }
+    // Two digits at a time from the right, into the end of a 10-byte field.
     char digits[10];
-    int n = 0;
-    do {
-        digits[n++] = static_cast<char>('0' + magnitude % 10);
-        magnitude /= 10;
-    } while (magnitude != 0);
-    while (n > 0)
-        *out++ = digits[--n];
-    return out;
+    int start = 10;
+    while (magnitude >= 100) {
+        start -= 2;
+        std::memcpy(digits + start, kTwoDigits.text + 2 * (magnitude % 100), 2);
+        magnitude /= 100;
+    }
+    if (magnitude >= 10) {
+        start -= 2;
+        std::memcpy(digits + start, kTwoDigits.text + 2 * magnitude, 2);
+    } else {
+        digits[--start] = static_cast<char>('0' + magnitude);
+    }
+    const size_t n = static_cast<size_t>(10 - start);
+    std::memcpy(out, digits + start, n);
+    return out + n;
 }
 
 int StackLines::FirstChanged(const Element* entries, int kept) const
