@@ -176,43 +176,65 @@ char* StackLines::Append(char* out, const Element* entries, int last)
     return out + end;
 }
 
+#if defined(__SSE2__)
+namespace {
+
+// The characters of sixteen cells from cells: "*" for a negative value,
+// else '0' + value, packed with saturation (a negative value stays
+// negative, and a large one stays above 9, which wide records).
+__m128i SixteenCellChars(const int* cells, __m128i& wide)
+{
+    const __m128i* from = reinterpret_cast<const __m128i*>(cells);
+    const __m128i bytes = _mm_packs_epi16(_mm_packs_epi32(_mm_loadu_si128(from), _mm_loadu_si128(from + 1)),
+                                          _mm_packs_epi32(_mm_loadu_si128(from + 2), _mm_loadu_si128(from + 3)));
+    wide = _mm_or_si128(wide, _mm_cmpgt_epi8(bytes, _mm_set1_epi8(9)));
+    const __m128i negative = _mm_cmplt_epi8(bytes, _mm_setzero_si128());
+    return _mm_or_si128(_mm_and_si128(negative, _mm_set1_epi8('*')),
+                        _mm_andnot_si128(negative, _mm_add_epi8(bytes, _mm_set1_epi8('0'))));
+}
+
+// Row r of the grid, from byte 9r of the characters, whose sixteen-byte
+// chunks are chars[]; stored at out + 10r. Bytes past the row's nine are
+// left for the next row (or the next text) to overwrite.
+template <int kRow>
+void StoreRow(char* out, const __m128i* chars)
+{
+    constexpr int kChunk = 9 * kRow / 16;
+    constexpr int kOffset = 9 * kRow % 16;
+    __m128i row = _mm_srli_si128(chars[kChunk], kOffset);
+    if (kOffset > 7)
+        row = _mm_or_si128(row, _mm_slli_si128(chars[kChunk + 1], (16 - kOffset) & 15));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 10 * kRow), row);
+    out[10 * kRow + 9] = '\n';
+}
+
+}  // namespace
+#endif
+
 char* AppendGridRows(char* out, const int* cells)
 {
 #if defined(__SSE2__)
-    // Nearly every grid of a trace holds "*" (negative) and single digits
-    // only: one character a cell, made sixteen cells at a time by packing
-    // them to bytes with saturation (a negative value stays negative, and a
-    // large one is caught by the test for wide cells). Then each row is one
-    // 16-byte store, the next row overwriting all but its first ten bytes.
-    const __m128i nine = _mm_set1_epi8(9);
-    const __m128i zero = _mm_setzero_si128();
-    const __m128i star = _mm_set1_epi8('*');
-    const __m128i digitZero = _mm_set1_epi8('0');
-    __m128i wide = zero;
-    alignas(16) char flat[96];
+    // Nearly every grid of a trace holds "*" and single digits only: one
+    // character a cell, made sixteen cells at a time and cut into rows in
+    // registers (cutting them from a buffer made each load wait for the
+    // stores it straddled).
+    __m128i wide = _mm_setzero_si128();
+    __m128i chars[6];
 #pragma GCC unroll 5
-    for (int i = 0; i < 80; i += 16) {
-        const __m128i* from = reinterpret_cast<const __m128i*>(cells + i);
-        const __m128i bytes = _mm_packs_epi16(_mm_packs_epi32(_mm_loadu_si128(from), _mm_loadu_si128(from + 1)),
-                                              _mm_packs_epi32(_mm_loadu_si128(from + 2), _mm_loadu_si128(from + 3)));
-        wide = _mm_or_si128(wide, _mm_cmpgt_epi8(bytes, nine));
-        const __m128i negative = _mm_cmplt_epi8(bytes, zero);
-        const __m128i chars =
-            _mm_or_si128(_mm_and_si128(negative, star), _mm_andnot_si128(negative, _mm_add_epi8(bytes, digitZero)));
-        _mm_store_si128(reinterpret_cast<__m128i*>(flat + i), chars);
-    }
+    for (int i = 0; i < 5; ++i)
+        chars[i] = SixteenCellChars(cells + 16 * i, wide);
     const int last = cells[80];
+    chars[5] = _mm_cvtsi32_si128(last < 0 ? '*' : '0' + last);
     if (_mm_movemask_epi8(wide) == 0 && last <= 9) {
-        _mm_store_si128(reinterpret_cast<__m128i*>(flat + 80), zero);
-        flat[80] = last < 0 ? '*' : static_cast<char>('0' + last);
-#pragma GCC unroll 9
-        for (int r = 0; r < 9; ++r) {
-            const __m128i row = _mm_loadu_si128(reinterpret_cast<const __m128i*>(flat + 9 * r));
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 10 * r), row);
-        }
-#pragma GCC unroll 9
-        for (int r = 0; r < 9; ++r)
-            out[10 * r + 9] = '\n';
+        StoreRow<0>(out, chars);
+        StoreRow<1>(out, chars);
+        StoreRow<2>(out, chars);
+        StoreRow<3>(out, chars);
+        StoreRow<4>(out, chars);
+        StoreRow<5>(out, chars);
+        StoreRow<6>(out, chars);
+        StoreRow<7>(out, chars);
+        StoreRow<8>(out, chars);
         return out + 90;
     }
 #endif
