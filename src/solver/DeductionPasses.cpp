@@ -124,8 +124,10 @@ BoardMasks::BoardMasks(const Soduco& state, bool digitsOnly)
 BoardMasks::BoardMasks(const Soduco& state)
 {
     bool plain = true;
-    for (int i = 0; i < 81; ++i)
-        plain &= static_cast<unsigned>(state.values.cells[i]) <= 9u && static_cast<unsigned>(state.boxValues.cells[i]) <= 9u;
+    for (int i = 0; i < 81; ++i) {
+        plain &= static_cast<unsigned>(state.values.cells[i]) <= 9u;
+        plain &= static_cast<unsigned>(state.boxValues.cells[i]) <= 9u;
+    }
     if (plain)
         BuildMasks<true>(*this, state);
     else

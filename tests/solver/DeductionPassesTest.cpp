@@ -275,3 +275,33 @@ TEST(DeductionPasses, AgreeWithTheLiteralPassesOnManyBoards)
     EXPECT_GT(placements, 1000);
     EXPECT_GT(contradictions, 50);
 }
+
+// The solve asks for boxes of 3 x 3, for which the pass looks at eight cells
+// of a row at once; other sizes take the cell-by-cell scan. Both must agree
+// with the literal pass, call after call.
+TEST(FillSingleCandidates, AgreesWithTheLiteralPassForEveryBoxSize)
+{
+    const std::vector<std::string> boards = SamplePuzzles(LoadPuzzles(SharedDataPath("qqwing_any_2000.txt")), 40);
+    ASSERT_EQ(boards.size(), 40u);
+    const int sizes[][2] = {{3, 3}, {1, 9}, {9, 1}};
+    int placements = 0;
+    for (const std::string& board : boards) {
+        for (const auto& size : sizes) {
+            SCOPED_TRACE(board + " boxes " + std::to_string(size[0]) + " x " + std::to_string(size[1]));
+            Soduco fast = StateOf(board);
+            Soduco literal = fast;
+            TextDialog fastDialog;
+            TextDialog literalDialog;
+            for (int call = 0; call < 12; ++call) {
+                const int result = FillSingleCandidates(fastDialog.cellButtons, fast, size[0], size[1]);
+                ASSERT_EQ(result, ReferenceFillSingleCandidates(literalDialog.cellButtons, literal, size[0], size[1]));
+                ASSERT_TRUE(fast == literal);
+                ASSERT_EQ(fastDialog.CellTexts(), literalDialog.CellTexts());
+                if (result == kPassNothing)
+                    break;
+            }
+            placements += fast.iptElements + 1;
+        }
+    }
+    EXPECT_GT(placements, 500);
+}
