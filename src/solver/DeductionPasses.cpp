@@ -21,6 +21,10 @@
 #include <array>
 #include <cstdint>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 // A cell value as the masks see it: 0 for a negative marker, 1 for an empty
@@ -191,19 +195,44 @@ int CrossHatch(CellButtons& cellButtons, Soduco& state, BoardMasks& masks, const
     work(3);
     work(6);
 
+    // Bit v of the result: something is forced on cross line v in the band,
+    // i.e. across[v] holds a digit that the band's box on v lacks.
+    auto boxOfLane = [](int band, int block) { return kColumns ? block + band / 3 : band + block / 3; };
+#if defined(__SSE2__)
+    // Cross lines 0..7 at once, one 16-bit lane each, and line 8 on its own.
+    // Against three tests a line this took a quarter off a call.
+    const __m128i zero = _mm_setzero_si128();
+    auto packAcross = [&across] {
+        return _mm_setr_epi16(static_cast<short>(across[0]), static_cast<short>(across[1]),
+                              static_cast<short>(across[2]), static_cast<short>(across[3]),
+                              static_cast<short>(across[4]), static_cast<short>(across[5]),
+                              static_cast<short>(across[6]), static_cast<short>(across[7]));
+    };
+    __m128i acrossLanes = packAcross();
+    auto forcedOn = [&](int band) {
+        const short b0 = static_cast<short>(masks.digitsInBox[boxOfLane(band, 0)]);
+        const short b1 = static_cast<short>(masks.digitsInBox[boxOfLane(band, 3)]);
+        const short b2 = static_cast<short>(masks.digitsInBox[boxOfLane(band, 6)]);
+        const __m128i boxes = _mm_setr_epi16(b0, b0, b0, b1, b1, b1, b2, b2);
+        const __m128i nothing = _mm_cmpeq_epi16(_mm_andnot_si128(boxes, acrossLanes), zero);
+        const unsigned none = static_cast<unsigned>(_mm_movemask_epi8(_mm_packs_epi16(nothing, zero))) & 0xFFu;
+        const unsigned last = (across[8] & ~static_cast<unsigned>(b2)) != 0 ? 0x100u : 0u;
+        return (~none & 0xFFu) | last;
+    };
+#else
+    auto forcedOn = [&](int band) {
+        unsigned lines = 0;
+        for (int v = 0; v < 9; ++v) {
+            if (across[v] & ~masks.digitsInBox[boxOfLane(band, v - v % 3)])
+                lines |= 1u << v;
+        }
+        return lines;
+    };
+#endif
+
     int result = kPassNothing;
     for (int band = 0; band < 9; band += 3) {
-        unsigned forcedLines = 0;  // bit v when something is forced on v in this band
-        auto mark = [&](int block) {
-            // The block's three cross lines meet the band in one box.
-            const unsigned lacks = ~masks.digitsInBox[kColumns ? block + band / 3 : band + block / 3];
-            const unsigned lines = ((across[block] & lacks) != 0 ? 1u : 0u)
-                | ((across[block + 1] & lacks) != 0 ? 2u : 0u) | ((across[block + 2] & lacks) != 0 ? 4u : 0u);
-            forcedLines = (forcedLines & ~(7u << block)) | (lines << block);
-        };
-        mark(0);
-        mark(3);
-        mark(6);
+        unsigned forcedLines = forcedOn(band);  // bit v when something is forced on v in this band
 #pragma GCC unroll 3
         for (int k = 0; k < 3; ++k) {
             // l3, the line that must hold the empty cell, is band+2, band, band+1.
@@ -229,7 +258,10 @@ int CrossHatch(CellButtons& cellButtons, Soduco& state, BoardMasks& masks, const
                 masks.Place(r, c, d);
                 cellButtons.At(r, c).SetText(DigitText(d));
                 work(v - v % 3);
-                mark(v - v % 3);
+#if defined(__SSE2__)
+                acrossLanes = packAcross();
+#endif
+                forcedLines = forcedOn(band);
                 // The placement filled only (v, l3): the scan goes on above v.
                 gaps = filled[l1] & filled[l2] & empty[l3] & forcedLines & ~((2u << v) - 1u);
             }
