@@ -115,28 +115,114 @@ void BuildMasks(BoardMasks& masks, const Soduco& state)
     }
 }
 
-}  // namespace
-
-BoardMasks::BoardMasks(const Soduco& state, bool digitsOnly)
+#if defined(__SSE2__)
+// BuildMasks<true> four cells at a time: bit v of a cell holding v (bit 0
+// for an empty one) comes from the float 2^v, whose exponent is v + 127.
+// Rows OR their cells together; columns of the grid OR their rows, and so
+// do columns of the mirror, which are the boxes. About a third of the
+// instructions of the table look-ups.
+__m128i CellBits(__m128i values)
 {
-    if (digitsOnly)
-        BuildMasks<true>(*this, state);
-    else
-        BuildMasks<false>(*this, state);
+    return _mm_cvttps_epi32(_mm_castsi128_ps(_mm_slli_epi32(_mm_add_epi32(values, _mm_set1_epi32(127)), 23)));
 }
 
-BoardMasks::BoardMasks(const Soduco& state)
+unsigned OrOfLanes(__m128i v)
+{
+    v = _mm_or_si128(v, _mm_shuffle_epi32(v, _MM_SHUFFLE(1, 0, 3, 2)));
+    v = _mm_or_si128(v, _mm_shuffle_epi32(v, _MM_SHUFFLE(2, 3, 0, 1)));
+    return static_cast<unsigned>(_mm_cvtsi128_si32(v));
+}
+
+void BuildPlainMasks(BoardMasks& masks, const Soduco& state)
+{
+    constexpr unsigned kDigits = 0x3FEu;
+    constexpr unsigned kNine = 0x1FFu;
+    const __m128i zero = _mm_setzero_si128();
+    __m128i colsLow = zero;  // columns 0..3, 4..7 and 8 of the grid
+    __m128i colsHigh = zero;
+    unsigned colLast = 0;
+    __m128i emptyLow = zero;  // bit r of a column when row r is empty there
+    __m128i emptyHigh = zero;
+    unsigned emptyLast = 0;
+    __m128i boxesLow = zero;  // the same over the mirror: boxes 0..3, 4..7, 8
+    __m128i boxesHigh = zero;
+    unsigned boxLast = 0;
+    const int* cells = state.values.cells;
+    const int* mirror = state.boxValues.cells;
+    for (int r = 0; r < 9; ++r) {
+        const __m128i low = _mm_loadu_si128(reinterpret_cast<const __m128i*>(cells + 9 * r));
+        const __m128i high = _mm_loadu_si128(reinterpret_cast<const __m128i*>(cells + 9 * r + 4));
+        const int last = cells[9 * r + 8];
+        const __m128i bitsLow = CellBits(low);
+        const __m128i bitsHigh = CellBits(high);
+        const unsigned bitLast = 1u << last;
+        colsLow = _mm_or_si128(colsLow, bitsLow);
+        colsHigh = _mm_or_si128(colsHigh, bitsHigh);
+        colLast |= bitLast;
+        masks.digitsInRow[r] = (OrOfLanes(_mm_or_si128(bitsLow, bitsHigh)) | bitLast) & kDigits;
+
+        const __m128i emptyCellsLow = _mm_cmpeq_epi32(low, zero);
+        const __m128i emptyCellsHigh = _mm_cmpeq_epi32(high, zero);
+        const unsigned emptyRow = static_cast<unsigned>(_mm_movemask_ps(_mm_castsi128_ps(emptyCellsLow)))
+            | static_cast<unsigned>(_mm_movemask_ps(_mm_castsi128_ps(emptyCellsHigh))) << 4
+            | (last == 0 ? 0x100u : 0u);
+        masks.emptyInRow[r] = emptyRow;
+        masks.filledInRow[r] = ~emptyRow & kNine;
+        const __m128i rowBit = _mm_set1_epi32(1 << r);
+        emptyLow = _mm_or_si128(emptyLow, _mm_and_si128(emptyCellsLow, rowBit));
+        emptyHigh = _mm_or_si128(emptyHigh, _mm_and_si128(emptyCellsHigh, rowBit));
+        emptyLast |= last == 0 ? 1u << r : 0u;
+
+        const int* mirrorRow = mirror + 9 * r;
+        boxesLow = _mm_or_si128(boxesLow, CellBits(_mm_loadu_si128(reinterpret_cast<const __m128i*>(mirrorRow))));
+        boxesHigh = _mm_or_si128(boxesHigh, CellBits(_mm_loadu_si128(reinterpret_cast<const __m128i*>(mirrorRow + 4))));
+        boxLast |= 1u << mirrorRow[8];
+    }
+    const __m128i digits = _mm_set1_epi32(static_cast<int>(kDigits));
+    const __m128i nine = _mm_set1_epi32(static_cast<int>(kNine));
+    auto store = [](unsigned* to, __m128i low, __m128i high, unsigned last) {
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(to), low);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(to + 4), high);
+        to[8] = last;
+    };
+    store(masks.digitsInCol, _mm_and_si128(colsLow, digits), _mm_and_si128(colsHigh, digits), colLast & kDigits);
+    store(masks.digitsInBox, _mm_and_si128(boxesLow, digits), _mm_and_si128(boxesHigh, digits), boxLast & kDigits);
+    store(masks.emptyInCol, emptyLow, emptyHigh, emptyLast);
+    store(masks.filledInCol, _mm_andnot_si128(emptyLow, nine), _mm_andnot_si128(emptyHigh, nine), ~emptyLast & kNine);
+}
+#endif
+
+// Masks of a board whose cells and mirror hold 0..9 only.
+void BuildDigitMasks(BoardMasks& masks, const Soduco& state)
+{
+#if defined(__SSE2__)
+    BuildPlainMasks(masks, state);
+#else
+    BuildMasks<true>(masks, state);
+#endif
+}
+
+bool HoldsDigitsOnly(const Soduco& state)
 {
     bool plain = true;
     for (int i = 0; i < 81; ++i) {
         plain &= static_cast<unsigned>(state.values.cells[i]) <= 9u;
         plain &= static_cast<unsigned>(state.boxValues.cells[i]) <= 9u;
     }
-    if (plain)
-        BuildMasks<true>(*this, state);
+    return plain;
+}
+
+}  // namespace
+
+BoardMasks::BoardMasks(const Soduco& state, bool digitsOnly)
+{
+    if (digitsOnly)
+        BuildDigitMasks(*this, state);
     else
         BuildMasks<false>(*this, state);
 }
+
+BoardMasks::BoardMasks(const Soduco& state) : BoardMasks(state, HoldsDigitsOnly(state)) {}
 
 unsigned CellDigitsAround(const Soduco& state, int r, int c, int b)
 {

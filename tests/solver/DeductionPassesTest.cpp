@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -304,4 +305,36 @@ TEST(FillSingleCandidates, AgreesWithTheLiteralPassForEveryBoxSize)
         }
     }
     EXPECT_GT(placements, 500);
+}
+
+// Masks of a board of digits are built four cells at a time; they must be
+// the masks that the general build, which tests every value, makes of it.
+TEST(BoardMasks, TheDigitBuildMatchesTheGeneralOne)
+{
+    unsigned seed = 77;
+    auto draw = [&seed](int n) {
+        seed = seed * 1103515245u + 12345u;
+        return static_cast<int>((seed >> 16) % static_cast<unsigned>(n));
+    };
+    auto same = [](const unsigned* a, const unsigned* b) { return std::equal(a, a + 9, b); };
+    for (int board = 0; board < 300; ++board) {
+        Soduco state = StateOf("");
+        // From empty to full, collisions included.
+        const int filled = board % 82;
+        for (int k = 0; k < filled; ++k)
+            state.SetCell(Element(draw(9), draw(9), draw(10)));
+        // Now and then a mirror out of step: the boxes follow the mirror.
+        if (board % 5 == 0)
+            state.boxValues.cells[draw(81)] = draw(10);
+        SCOPED_TRACE(BoardOf(state));
+        const BoardMasks digits(state, true);
+        const BoardMasks general(state, false);
+        EXPECT_TRUE(same(digits.digitsInRow, general.digitsInRow));
+        EXPECT_TRUE(same(digits.digitsInCol, general.digitsInCol));
+        EXPECT_TRUE(same(digits.digitsInBox, general.digitsInBox));
+        EXPECT_TRUE(same(digits.emptyInRow, general.emptyInRow));
+        EXPECT_TRUE(same(digits.emptyInCol, general.emptyInCol));
+        EXPECT_TRUE(same(digits.filledInRow, general.filledInRow));
+        EXPECT_TRUE(same(digits.filledInCol, general.filledInCol));
+    }
 }
