@@ -4,6 +4,10 @@
 #include <array>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 constexpr std::array<int, 81> MakeMirrorTable()
@@ -143,6 +147,27 @@ int Soduco::CountEmptyCells() const
 
 Element Soduco::FirstEmptyCell() const
 {
+    if (nRows == 9 && nCols == 9) {
+        // The whole grid in row-major order: the cells as they lie, four at
+        // a time (asked before every guess).
+        const int* cells = values.cells;
+        int i = 0;
+#if defined(__SSE2__)
+        for (; i + 4 <= 81; i += 4) {
+            const __m128i four = _mm_loadu_si128(reinterpret_cast<const __m128i*>(cells + i));
+            const int empty = _mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(four, _mm_setzero_si128())));
+            if (empty != 0) {
+                i += __builtin_ctz(static_cast<unsigned>(empty));
+                return Element(i / 9, i % 9, 0);
+            }
+        }
+#endif
+        for (; i < 81; ++i) {
+            if (cells[i] == 0)
+                return Element(i / 9, i % 9, 0);
+        }
+        return Element(-1, -1, -1);
+    }
     for (int r = 0; r < nRows; ++r) {
         for (int c = 0; c < nCols; ++c) {
             if (values.At(r, c) == 0)

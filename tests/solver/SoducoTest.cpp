@@ -91,6 +91,14 @@ TEST(Soduco, EmptyCells)
     s.SetCell(Element(2, 2, -5));  // a marker counts as filled
     EXPECT_EQ(s.FirstEmptyCell(), Element(6, 3, 0));
     EXPECT_EQ(s.CountEmptyCells(), 2);
+
+    // The only empty cell, wherever it lies.
+    for (int i = 0; i < 81; ++i) {
+        Soduco one;
+        FillValid(one);
+        one.SetCell(Element(i / 9, i % 9, 0));
+        EXPECT_EQ(one.FirstEmptyCell(), Element(i / 9, i % 9, 0)) << "cell " << i;
+    }
 }
 
 TEST(Soduco, EqualityIgnoresOnlyTheSolutionCount)
