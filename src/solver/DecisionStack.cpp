@@ -10,13 +10,6 @@ void Soduco::PushGuess(Element e, Niple order)
     guessJustPopped = false;
 }
 
-void Soduco::PushDerived(Element e)
-{
-    ++iptElements;
-    elements[iptElements].Set(e.row, e.col, e.value);
-    guessJustPopped = false;
-}
-
 int Soduco::Unwind()
 {
     if (iptElements == -1)

@@ -1,7 +1,6 @@
 // The state record: construction, copying, comparison and the cell operations.
 #include "solver/Soduco.h"
 
-#include <array>
 #include <cstring>
 
 #if defined(__SSE2__)
@@ -10,32 +9,12 @@
 
 namespace {
 
-constexpr std::array<int, 81> MakeMirrorTable()
-{
-    std::array<int, 81> table{};
-    for (int r = 0; r < 9; ++r) {
-        for (int c = 0; c < 9; ++c) {
-            const int box = 3 * (r / 3) + c / 3;
-            const int position = 3 * (r % 3) + c % 3;
-            table[9 * r + c] = 9 * position + box;
-        }
-    }
-    return table;
-}
-
-constexpr std::array<int, 81> kMirror = MakeMirrorTable();
-
 void CopyCells(Luach& to, const Luach& from)
 {
     std::memcpy(to.cells, from.cells, sizeof to.cells);
 }
 
 }  // namespace
-
-int Soduco::MirrorIndex(int row, int col)
-{
-    return kMirror[9 * row + col];
-}
 
 int Soduco::BoxNumber(int row, int col) const
 {
@@ -102,17 +81,6 @@ bool Soduco::operator==(const Soduco& other) const
             return false;
     }
     return true;
-}
-
-void Soduco::SetCell(Element e)
-{
-    values.At(e.row, e.col) = e.value;
-    SyncBoxValue(e.row, e.col);
-}
-
-void Soduco::SyncBoxValue(int row, int col)
-{
-    boxValues.cells[MirrorIndex(row, col)] = values.At(row, col);
 }
 
 void Soduco::RebuildBoxValues()

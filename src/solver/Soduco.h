@@ -31,6 +31,8 @@
 // cell, backtracking through Unwind.
 #pragma once
 
+#include <array>
+
 #include "model/Element.h"
 #include "model/Luach.h"
 #include "model/Niple.h"
@@ -115,3 +117,47 @@ public:
     // Unwind reset that cell. Not compared: it follows from the stack's history.
     bool guessJustPopped = false;
 };
+
+// The operations every step of a solve runs, many times an iteration.
+
+namespace soduco_detail {
+
+constexpr std::array<int, 81> MakeMirrorTable()
+{
+    std::array<int, 81> table{};
+    for (int r = 0; r < 9; ++r) {
+        for (int c = 0; c < 9; ++c) {
+            const int box = 3 * (r / 3) + c / 3;
+            const int position = 3 * (r % 3) + c % 3;
+            table[9 * r + c] = 9 * position + box;
+        }
+    }
+    return table;
+}
+
+inline constexpr std::array<int, 81> kMirror = MakeMirrorTable();
+
+}  // namespace soduco_detail
+
+inline int Soduco::MirrorIndex(int row, int col)
+{
+    return soduco_detail::kMirror[9 * row + col];
+}
+
+inline void Soduco::SyncBoxValue(int row, int col)
+{
+    boxValues.cells[MirrorIndex(row, col)] = values.At(row, col);
+}
+
+inline void Soduco::SetCell(Element e)
+{
+    values.At(e.row, e.col) = e.value;
+    SyncBoxValue(e.row, e.col);
+}
+
+inline void Soduco::PushDerived(Element e)
+{
+    ++iptElements;
+    elements[iptElements].Set(e.row, e.col, e.value);
+    guessJustPopped = false;
+}

@@ -17,7 +17,7 @@ public:
         // to a text as long as the one they replace ("5" over "0"): copied
         // in place, without the library's general assignment.
         if (text.size() == text_.size())
-            text.copy(&text_[0], text.size());
+            std::char_traits<char>::copy(&text_[0], text.data(), text.size());
         else
             text_ = text;
     }
