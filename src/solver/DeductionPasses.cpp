@@ -226,13 +226,13 @@ BoardMasks::BoardMasks(const Soduco& state) : BoardMasks(state, HoldsDigitsOnly(
 
 unsigned CellDigitsAround(const Soduco& state, int r, int c, int b)
 {
-    std::uint64_t code = 0;
-    for (int i = 0; i < 9; ++i) {
-        code |= kCellCodes[0][ValueClass(state.values.At(r, i))];
-        code |= kCellCodes[0][ValueClass(state.values.At(i, c))];
-        code |= kCellCodes[0][ValueClass(state.boxValues.At(i, b))];
-    }
-    return DigitsOf(code);
+    // Bit v for a digit v; nothing for 0, a marker or a number above 9.
+    auto digitBit = [](int v) { return static_cast<unsigned>(v) - 1u < 9u ? 1u << (v & 31) : 0u; };
+    unsigned digits = 0;
+#pragma GCC unroll 9
+    for (int i = 0; i < 9; ++i)
+        digits |= digitBit(state.values.At(r, i)) | digitBit(state.values.At(i, c)) | digitBit(state.boxValues.At(i, b));
+    return digits;
 }
 
 void BoardMasks::Place(int r, int c, int d)

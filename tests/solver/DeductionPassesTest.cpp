@@ -338,3 +338,30 @@ TEST(BoardMasks, TheDigitBuildMatchesTheGeneralOne)
         EXPECT_TRUE(same(digits.filledInCol, general.filledInCol));
     }
 }
+
+// The guess step's candidates come from the digits around a cell; they must
+// be those that the group views' Presence finds, whatever the cells hold.
+TEST(CellDigitsAround, AgreesWithThePresenceOfTheGroupViews)
+{
+    unsigned seed = 5;
+    auto draw = [&seed](int n) {
+        seed = seed * 1103515245u + 12345u;
+        return static_cast<int>((seed >> 16) % static_cast<unsigned>(n));
+    };
+    const int values[] = {0, 1, 5, 9, -1, -5, 10, 32, 33, 2147483647, -2147483647 - 1};
+    for (int board = 0; board < 200; ++board) {
+        Soduco state = StateOf("");
+        for (int k = draw(60); k > 0; --k)
+            state.SetCell(Element(draw(9), draw(9), draw(3) == 0 ? values[draw(11)] : draw(10)));
+        const int r = draw(9);
+        const int c = draw(9);
+        const int b = state.BoxNumber(r, c);
+        const Niple presence = state.GetBox(b).Presence(state.GetRow(r), state.GetColumn(c));
+        unsigned expected = 0;
+        for (int d = 1; d <= 9; ++d) {
+            if (presence.slots[d - 1] != -1)
+                expected |= 1u << d;
+        }
+        EXPECT_EQ(CellDigitsAround(state, r, c, b), expected) << BoardOf(state) << " cell " << r << ", " << c;
+    }
+}
