@@ -1,7 +1,10 @@
 #include "solver/TraceFile.h"
 
+#include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -9,29 +12,31 @@
 
 TraceFile* TraceFile::Open(const char* path)
 {
-    std::FILE* file = std::fopen(path, "w+");
-    if (!file)
-        return nullptr;
     // Never wait for the trace: a FIFO in its place that nobody reads would
     // stop the solve once its pipe is full. What cannot be written at once
     // is lost, as on a full disk. (A regular file does not block anyway.)
-    const int fd = fileno(file);
-    const int flags = fcntl(fd, F_GETFL);
-    if (flags >= 0)
-        fcntl(fd, F_SETFL, flags | O_NONBLOCK);
-    return new TraceFile(file);
+    //
+    // The previous trace is overwritten in place and cut to the length of
+    // the new one when the file closes. Emptying it first, as opening a file
+    // for writing does, makes file systems such as ext4 write the file out
+    // to the disk as it closes, and the next solve, emptying it again, waited
+    // for that write: most of the time of a short solve. Writing over pages
+    // already in memory also saves freeing them and taking new ones.
+    const int fd = open(path, O_RDWR | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0666);
+    if (fd < 0)
+        return nullptr;
+    return new TraceFile(fd);
 }
 
-TraceFile::TraceFile(std::FILE* file) : file_(file), buffer_(new char[kBufferSize])
-{
-    // Our own buffer is the only one needed.
-    std::setvbuf(file_, nullptr, _IONBF, 0);
-}
+TraceFile::TraceFile(int fd) : fd_(fd), buffer_(new char[kBufferSize]) {}
 
 TraceFile::~TraceFile()
 {
     Flush();
-    std::fclose(file_);
+    struct stat status {};
+    if (fstat(fd_, &status) == 0 && S_ISREG(status.st_mode))
+        (void)ftruncate(fd_, static_cast<off_t>(written_));
+    close(fd_);
 }
 
 char* TraceFile::Reserve(size_t n)
@@ -44,8 +49,18 @@ char* TraceFile::Reserve(size_t n)
 void TraceFile::Flush()
 {
     // A failed write (a full disk) loses only the trace; the solve goes on.
-    if (used_ > 0)
-        std::fwrite(buffer_.get(), 1, used_, file_);
+    const char* from = buffer_.get();
+    size_t left = used_;
+    while (left > 0) {
+        const ssize_t n = write(fd_, from, left);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        from += n;
+        left -= static_cast<size_t>(n);
+        written_ += n;
+    }
     used_ = 0;
 }
 

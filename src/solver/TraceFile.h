@@ -4,7 +4,6 @@
 // than the solve itself, one big write per buffer does not.
 #pragma once
 
-#include <cstdio>
 #include <memory>
 
 #include "model/Element.h"
@@ -49,10 +48,11 @@ constexpr size_t kGridRowsRoom = 81 * 11 + 16;
 
 class TraceFile {
 public:
-    // The file opened (created or emptied) for writing, or nullptr when it
-    // cannot be opened.
+    // The file opened (created if missing) for writing from its start, or
+    // nullptr when it cannot be opened. Whatever it held beyond what is
+    // written goes when it closes.
     static TraceFile* Open(const char* path);
-    ~TraceFile();  // flushes and closes
+    ~TraceFile();  // flushes, cuts the file at the end of the trace and closes
 
     TraceFile(const TraceFile&) = delete;
     TraceFile& operator=(const TraceFile&) = delete;
@@ -65,11 +65,12 @@ public:
     StackLines& Lines() { return lines_; }
 
 private:
-    explicit TraceFile(std::FILE* file);
+    explicit TraceFile(int fd);
     void Flush();
 
     static constexpr size_t kBufferSize = 1 << 20;
-    std::FILE* file_;
+    int fd_;
+    long long written_ = 0;  // bytes written from the start of the file
     std::unique_ptr<char[]> buffer_;
     size_t used_ = 0;
     StackLines lines_;

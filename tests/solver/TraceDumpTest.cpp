@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "Puzzles.h"
 #include "WorkDir.h"
@@ -73,6 +75,33 @@ TEST(TraceDump, BlocksFollowOneAnotherAfterAnUnwind)
     EXPECT_EQ(text.find("\n\nitteration: 0, direction: NEUTRAL, iptElements:0."), 0u);
     // The popped guess shows as a retired entry above the empty top.
     EXPECT_NE(text.find("\n0) (0, 1, 0) \n\n", second), std::string::npos);
+}
+
+// Each trace takes the place of the one before it: a longer old trace, or a
+// file that is not a trace at all, leaves nothing behind, and a file linked
+// or protected stays the same file.
+TEST(TraceDump, ANewTraceReplacesTheWholeOldFile)
+{
+    ScopedWorkDir dir;
+    Soduco s = ExampleState();
+    const std::string fresh = DumpOf(s, -1);
+    for (const size_t oldSize : {size_t{1}, fresh.size() - 1, fresh.size() + 1, size_t{3} << 20}) {
+        {
+            std::FILE* old = std::fopen("../Soduco.dump", "w");
+            ASSERT_NE(old, nullptr);
+            const std::string filler(oldSize, 'x');
+            std::fwrite(filler.data(), 1, filler.size(), old);
+            std::fclose(old);
+        }
+        ASSERT_EQ(chmod("../Soduco.dump", 0640), 0);
+        ASSERT_EQ(link("../Soduco.dump", "../other-name"), 0);
+        EXPECT_EQ(DumpOf(s, -1), fresh) << "over " << oldSize << " bytes";
+        EXPECT_EQ(ReadFile("../other-name"), fresh);
+        struct stat info;
+        ASSERT_EQ(stat("../Soduco.dump", &info), 0);
+        EXPECT_EQ(info.st_mode & 0777, 0640u);
+        ASSERT_EQ(unlink("../other-name"), 0);
+    }
 }
 
 TEST(TraceDump, WithoutAFileNothingIsWrittenAndNothingFails)
