@@ -102,10 +102,11 @@ int LastIteration(const std::string& trace)
     return last;
 }
 
-// freshFiles: both files are removed before each timed run, so neither
-// pays for emptying the file its previous run left (about half of the raw
-// write's time here); otherwise each run replaces its file, as the solve
-// does whenever it runs again.
+// freshFiles: both files are removed before each timed run. Otherwise each
+// run replaces the file its previous run left, as a repeated solve does:
+// the raw write empties its file first (about half of its time here), the
+// solve writes over its old trace in place. Fresh files leave both only the
+// writing, and so compare what the solve adds to it most strictly.
 void BM_SolveToIterationLimit(benchmark::State& state, bool freshFiles)
 {
     ScopedWorkDir dir;
