@@ -63,7 +63,7 @@ int FillSinglesCellByCell(CellButtons& cellButtons, Soduco& state, const BoxTabl
 #if defined(__SSE2__)
 // Boxes of 3 x 3, as the solve asks for: columns 0..7 of a row at once, one
 // 16-bit lane a cell, and column 8 on its own. The pass runs on every sweep;
-// without a branch per cell it costs a third of the cell-by-cell scan.
+// without a branch per cell it costs about half the cell-by-cell scan.
 int FillSinglesEightAtOnce(CellButtons& cellButtons, Soduco& state, BoardMasks& masks)
 {
     const __m128i zero = _mm_setzero_si128();
