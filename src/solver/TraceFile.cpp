@@ -106,23 +106,23 @@ char* AppendInt(char* out, int v)
         *out++ = '-';
         magnitude = 0u - magnitude;
     }
-    // Two digits at a time from the right, into the end of a 10-byte field.
-    char digits[10];
-    int start = 10;
+    // Written from the last digit back, two at a time.
+    constexpr unsigned kPowers[] = {10u, 100u, 1000u, 10000u, 100000u, 1000000u, 10000000u, 100000000u, 1000000000u};
+    int digits = 1;
+    for (const unsigned power : kPowers)
+        digits += magnitude >= power ? 1 : 0;
+    char* end = out + digits;
+    char* at = end;
     while (magnitude >= 100) {
-        start -= 2;
-        std::memcpy(digits + start, kTwoDigits.text + 2 * (magnitude % 100), 2);
+        at -= 2;
+        std::memcpy(at, kTwoDigits.text + 2 * (magnitude % 100), 2);
         magnitude /= 100;
     }
-    if (magnitude >= 10) {
-        start -= 2;
-        std::memcpy(digits + start, kTwoDigits.text + 2 * magnitude, 2);
-    } else {
-        digits[--start] = static_cast<char>('0' + magnitude);
-    }
-    const size_t n = static_cast<size_t>(10 - start);
-    std::memcpy(out, digits + start, n);
-    return out + n;
+    if (magnitude >= 10)
+        std::memcpy(at - 2, kTwoDigits.text + 2 * magnitude, 2);
+    else
+        at[-1] = static_cast<char>('0' + magnitude);
+    return end;
 }
 
 int StackLines::FirstChanged(const Element* entries, int kept) const
