@@ -7,6 +7,7 @@
 #include "Puzzles.h"
 #include "ReferencePasses.h"
 #include "SolveHelpers.h"
+#include "TestDraws.h"
 #include "solver/DeductionPasses.h"
 
 namespace {
@@ -206,11 +207,7 @@ TEST(DeductionPasses, AgreeWithTheLiteralPassesOnManyBoards)
     }
     ASSERT_GE(boards.size(), 180u);
 
-    unsigned seed = 2024;
-    auto draw = [&seed](int n) {
-        seed = seed * 1103515245u + 12345u;
-        return static_cast<int>((seed >> 16) % static_cast<unsigned>(n));
-    };
+    TestDraws draw(2024);
     const int oddValues[] = {-5, -6, -3, -1, 10, 12, 2147483647, -2147483647 - 1};
     int placements = 0;
     int contradictions = 0;
@@ -311,11 +308,7 @@ TEST(FillSingleCandidates, AgreesWithTheLiteralPassForEveryBoxSize)
 // the masks that the general build, which tests every value, makes of it.
 TEST(BoardMasks, TheDigitBuildMatchesTheGeneralOne)
 {
-    unsigned seed = 77;
-    auto draw = [&seed](int n) {
-        seed = seed * 1103515245u + 12345u;
-        return static_cast<int>((seed >> 16) % static_cast<unsigned>(n));
-    };
+    TestDraws draw(77);
     auto same = [](const unsigned* a, const unsigned* b) { return std::equal(a, a + 9, b); };
     for (int board = 0; board < 300; ++board) {
         Soduco state = StateOf("");
@@ -343,11 +336,7 @@ TEST(BoardMasks, TheDigitBuildMatchesTheGeneralOne)
 // be those that the group views' Presence finds, whatever the cells hold.
 TEST(CellDigitsAround, AgreesWithThePresenceOfTheGroupViews)
 {
-    unsigned seed = 5;
-    auto draw = [&seed](int n) {
-        seed = seed * 1103515245u + 12345u;
-        return static_cast<int>((seed >> 16) % static_cast<unsigned>(n));
-    };
+    TestDraws draw(5);
     const int values[] = {0, 1, 5, 9, -1, -5, 10, 32, 33, 2147483647, -2147483647 - 1};
     for (int board = 0; board < 200; ++board) {
         Soduco state = StateOf("");

@@ -9,6 +9,7 @@
 #include "BruteForce.h"
 #include "Puzzles.h"
 #include "SolveHelpers.h"
+#include "TestDraws.h"
 #include "WorkDir.h"
 #include "solver/Solve.h"
 
@@ -62,7 +63,7 @@ TEST(SolveRealPuzzles, SeveralSolutionsAreCountedLikeTheBruteForce)
     const std::vector<std::string> puzzles = SamplePuzzles(LoadPuzzles(SharedDataPath("qqwing_any_2000.txt")), 12);
     ASSERT_EQ(puzzles.size(), 12u);
     ScopedWorkDir dir;
-    unsigned seed = 7;
+    TestDraws draw(7);
     int compared = 0;
     int several = 0;
     int capped = 0;
@@ -77,10 +78,8 @@ TEST(SolveRealPuzzles, SeveralSolutionsAreCountedLikeTheBruteForce)
             int cells[81];
             for (int i = 0; i < 81; ++i)
                 cells[i] = i;
-            for (int i = 80; i > 0; --i) {
-                seed = seed * 1103515245u + 12345u;
-                std::swap(cells[i], cells[(seed >> 16) % static_cast<unsigned>(i + 1)]);
-            }
+            for (int i = 80; i > 0; --i)
+                std::swap(cells[i], cells[draw(i + 1)]);
             std::string board = solution;
             for (int k = 0; k < cleared; ++k)
                 board[static_cast<size_t>(cells[k])] = '.';

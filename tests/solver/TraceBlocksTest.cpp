@@ -10,6 +10,7 @@
 #include <string>
 
 #include "Puzzles.h"
+#include "TestDraws.h"
 #include "WorkDir.h"
 #include "solver/Soduco.h"
 
@@ -69,11 +70,7 @@ TEST(TraceBlocks, EveryBlockAsPrintfWouldWriteIt)
     ASSERT_NE(first.dumpFile, nullptr);
     Soduco second = first;  // shares the trace file
 
-    unsigned seed = 99;
-    auto draw = [&seed](int n) {
-        seed = seed * 1103515245u + 12345u;
-        return static_cast<int>((seed >> 16) % static_cast<unsigned>(n));
-    };
+    TestDraws draw(99);
     const int odd[] = {-1, -5, 10, 12, 99, 100, 12345, INT_MAX, INT_MIN, -2147483647};
     std::string expected;
     for (int step = 0; step < 6000; ++step) {
