@@ -31,8 +31,7 @@ constexpr unsigned kAllDigits = 0x3FEu;  // bits 1..9
 void PlaceSingle(CellButtons& cellButtons, Soduco& state, BoardMasks& masks, int r, int c, int d)
 {
     state.PushDerived(Element(r, c, d));
-    state.values.At(r, c) = d;
-    state.SyncBoxValue(r, c);
+    state.SetCell(Element(r, c, d));
     masks.Place(r, c, d);
     cellButtons.At(r, c).SetText(DigitText(d));
 }

@@ -176,17 +176,7 @@ TEST(FillSingleCandidates, LaterRowsSeeAnEarlierPlacement)
 
 TEST(FillSingleCandidates, ACellWithoutCandidatesIsPassedOver)
 {
-    // Row 0 holds 1 to 4, column 0 holds 5 to 8 and box 0 holds 9.
-    Soduco state = StateOf(
-        ".....1234"
-        ".9......."
-        "........."
-        "5........"
-        "6........"
-        "7........"
-        "8........"
-        "........."
-        ".........");
+    Soduco state = StateOf(kNothingFitsTheCorner);
     const Soduco before = state;
     TextDialog dialog;
     EXPECT_EQ(FillSingleCandidates(dialog.cellButtons, state, 3, 3), kPassNothing);

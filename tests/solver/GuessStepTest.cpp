@@ -21,18 +21,6 @@ const std::string kLeaves257 =
     "........."
     ".........";
 
-// Row 0 holds 1 to 4, column 0 holds 5 to 8 and box 0 holds 9: nothing fits (0, 0).
-const std::string kNothingFits =
-    ".....1234"
-    ".9......."
-    "........."
-    "5........"
-    "6........"
-    "7........"
-    "8........"
-    "........."
-    ".........";
-
 Niple Order(std::initializer_list<int> digits)
 {
     Niple order;
@@ -117,7 +105,7 @@ TEST(GuessStep, NoCandidateLeftWarnsAndChangesNothing)
     };
     const Case cases[] = {
         {"all three tried", kLeaves257, 2},
-        {"no digit fits at the first try", kNothingFits, -1},
+        {"no digit fits at the first try", kNothingFitsTheCorner, -1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -38,3 +38,14 @@ std::vector<int> BlockIterations(const std::string& trace)
         iterations.push_back(std::atoi(trace.c_str() + pos + label.size()));
     return iterations;
 }
+
+const char kNothingFitsTheCorner[] =
+    ".....1234"
+    ".9......."
+    "........."
+    "5........"
+    "6........"
+    "7........"
+    "8........"
+    "........."
+    ".........";

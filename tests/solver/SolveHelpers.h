@@ -20,6 +20,10 @@ std::string BoardOf(const Soduco& state);
 // text is a single digit.
 std::string GridOf(const TextDialog& dialog);
 
+// Row 0 holds 1 to 4, column 0 holds 5 to 8 and box 0 holds 9: no digit
+// fits the empty cell (0, 0).
+extern const char kNothingFitsTheCorner[];
+
 // The iteration numbers of the trace's blocks, in file order.
 std::vector<int> BlockIterations(const std::string& trace);
 
