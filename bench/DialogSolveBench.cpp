@@ -14,9 +14,9 @@
 #include <string>
 
 #include "WorkDir.h"
-#include "solver/Solve.h"
+#include "commands/Solve.h"
 #include "ui/KavletDlg.h"
-#include "ui/TextControls.h"
+#include "controls/TextControls.h"
 
 namespace {
 

@@ -20,10 +20,10 @@
 
 #include "BruteForce.h"
 #include "WorkDir.h"
-#include "generator/Generate.h"
+#include "commands/Generate.h"
 #include "model/Random.h"
 #include "solver/Soduco.h"
-#include "ui/TextControls.h"
+#include "controls/TextControls.h"
 
 namespace {
 

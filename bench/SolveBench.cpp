@@ -3,7 +3,7 @@
 //     timed against one raw fwrite of as many bytes as its trace, so the
 //     ratio says what the solve costs beyond writing its own trace (with
 //     each file replacing the one its previous run left, and with fresh ones);
-//   - the three shared puzzle sets: how many finish within the limit, and
+//   - the three puzzle sets: how many finish within the limit, and
 //     the median time per puzzle.
 // Solves run in a temporary folder pair, so "../Soduco.dump" lands there.
 // KAVLET_BENCH_QUICK=1: a handful of puzzles and rounds only.
@@ -19,8 +19,8 @@
 #include "BruteForce.h"
 #include "Puzzles.h"
 #include "WorkDir.h"
-#include "solver/Solve.h"
-#include "ui/TextControls.h"
+#include "commands/Solve.h"
+#include "controls/TextControls.h"
 
 namespace {
 
@@ -147,7 +147,7 @@ void BM_SolveToIterationLimit(benchmark::State& state, bool freshFiles)
 
 void BM_SolveSet(benchmark::State& state, const char* fileName)
 {
-    std::vector<std::string> puzzles = LoadPuzzles(SharedDataPath(fileName));
+    std::vector<std::string> puzzles = LoadPuzzles(PuzzleSetPath(fileName));
     if (puzzles.empty()) {
         Fail(state, "puzzle set not found");
         return;

@@ -9,7 +9,7 @@
 #include <unistd.h>
 
 #include "FuzzInput.h"
-#include "ui/BoardFile.h"
+#include "io/BoardFile.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/TextControls.h"
+#include "controls/TextControls.h"
 
 // The cell texts from the input: lines separated by '\n' fill the cells in
 // row-major order, so a board file's rows or a puzzle one cell a line work

@@ -10,8 +10,8 @@
 
 #include "BruteForce.h"
 #include "FuzzInput.h"
-#include "generator/Generate.h"
-#include "generator/GenerateInputs.h"
+#include "commands/Generate.h"
+#include "commands/GenerateInputs.h"
 #include "model/TextNumber.h"
 
 namespace {

@@ -6,7 +6,7 @@
 
 #include "FuzzInput.h"
 #include "model/TextNumber.h"
-#include "ui/Grid.h"
+#include "commands/Grid.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include "FuzzInput.h"
 #include "SolutionCount.h"
 #include "model/TextNumber.h"
-#include "solver/Solve.h"
-#include "ui/Grid.h"
+#include "commands/Solve.h"
+#include "commands/Grid.h"
 
 namespace {
 

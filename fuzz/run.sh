@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets with clang (build-fuzz/) and runs each for the given
 # number of seconds (default 30), starting from a seed corpus made of the
-# project's fixtures and the shared puzzle sets. Stops with a non-zero status
+# project's fixtures and puzzle sets. Stops with a non-zero status
 # at the first target that crashes, hangs or breaks a property; the input
 # that did it is kept as build-fuzz/crash-<target>-*.
 #   fuzz/run.sh [seconds] [target...]
@@ -41,13 +41,13 @@ trap 'rm -rf "$run_temporary"' EXIT
 export TMPDIR=$run_temporary
 
 root=$PWD
-shared=${KAVLET_SHARED_DATA:-$root/../shared/data}
+puzzles=$root/tests/data/puzzles
 mkdir -p build-fuzz/logs
 for target in "${targets[@]}"; do
     corpus=build-fuzz/corpus/$target
     log=build-fuzz/logs/$target.log
     mkdir -p "$corpus"
-    fuzz/seed-corpus.sh "$target" "$corpus" "$shared"
+    fuzz/seed-corpus.sh "$target" "$corpus" "$puzzles"
     echo "-- $target for ${seconds}s"
     # Started in a folder of build-fuzz, so that nothing can land beside the sources.
     work=build-fuzz/work/$target/run

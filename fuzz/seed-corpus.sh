@@ -1,18 +1,18 @@
 #!/usr/bin/env bash
 # Fills a fuzz target's corpus folder with seeds in the form that target
-# reads, from the project's fixtures and a sample of the shared puzzle sets.
+# reads, from the project's fixtures and a sample of the puzzle sets.
 # A corpus that already holds inputs is left as it is.
-#   fuzz/seed-corpus.sh target corpus-folder shared-data-folder
+#   fuzz/seed-corpus.sh target corpus-folder puzzle-set-folder
 set -euo pipefail
-target=$1 corpus=$2 shared=$3
+target=$1 corpus=$2 puzzles=$3
 [ -n "$(ls -A "$corpus" 2>/dev/null)" ] && exit 0
 
-# Every step-th puzzle of the shared sets matching pattern, one file each,
+# Every step-th puzzle of the sets matching pattern, one file each,
 # through a filter that turns the puzzle line into the target's form.
 sample_puzzles() {
     local pattern=$1 step=$2 filter=$3 set name
-    [ -d "$shared" ] || return 0
-    for set in "$shared"/$pattern.txt; do
+    [ -d "$puzzles" ] || return 0
+    for set in "$puzzles"/$pattern.txt; do
         [ -f "$set" ] || continue
         name=$(basename "$set" .txt)
         awk -v step="$step" 'NR % step == 1' "$set" | while IFS= read -r puzzle; do

@@ -2,7 +2,11 @@
 # As root it uses apt-get directly, otherwise sudo; when neither is possible
 # it prints the exact packages to install and stops.
 
-KAVLET_BUILD_PACKAGES=(cmake g++ make qt6-base-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core)
+# What building and running the program needs.
+KAVLET_RUN_PACKAGES=(cmake g++ make qt6-base-dev fonts-dejavu-core)
+# What the tests and benchmarks need besides: the test frameworks, the option
+# parser of kavlet-cli, and the programs the benchmarks time side by side.
+KAVLET_TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev libcli11-dev qqwing hyperfine xvfb xauth)
 KAVLET_FUZZ_PACKAGES=(clang libclang-rt-14-dev)
 
 kavlet_missing_packages() {

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "solver/Soduco.h"
-#include "ui/Controls.h"
+#include "controls/Controls.h"
 
 constexpr int kFillComplete = 0;
 constexpr int kFillExhausted = 1;  // ran out at cell (0, 0): "Err.No.2: No Backward."

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "solver/Soduco.h"
-#include "ui/Controls.h"
+#include "controls/Controls.h"
 
 // Results of a pass.
 constexpr int kPassNothing = 0;        // no digit placed

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "solver/Soduco.h"
-#include "ui/Controls.h"
+#include "controls/Controls.h"
 
 // Results of GuessStep.
 constexpr int kGuessPlaced = 1;       // a digit placed, a guess entry pushed

@@ -14,8 +14,8 @@
 #include <cstring>
 
 #include "solver/Soduco.h"
-#include "solver/TraceFile.h"
-#include "solver/TypeCommand.h"
+#include "io/TraceFile.h"
+#include "io/TypeCommand.h"
 
 namespace {
 

@@ -7,10 +7,10 @@
 #include <QMessageBox>
 #include <QPushButton>
 
-#include "generator/Generate.h"
-#include "solver/Solve.h"
-#include "ui/BoardCommands.h"
-#include "ui/Grid.h"
+#include "commands/Generate.h"
+#include "commands/Solve.h"
+#include "commands/BoardCommands.h"
+#include "commands/Grid.h"
 #include "ui/KavletAbout.h"
 #include "ui/KavletIcon.h"
 #include "ui/MyImages.h"

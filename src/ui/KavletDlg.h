@@ -7,7 +7,7 @@
 #include <QDialog>
 #include <QIcon>
 
-#include "ui/Controls.h"
+#include "controls/Controls.h"
 #include "ui/KavletDlgControls.h"
 #include "ui/KavletDlgFiles.h"
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/Controls.h"
+#include "controls/Controls.h"
 
 class QLineEdit;
 class QPushButton;

@@ -3,7 +3,7 @@
 // and tests can answer it.
 #pragma once
 
-#include "ui/FileChooser.h"
+#include "controls/FileChooser.h"
 
 class PaintThrottle;
 class QWidget;

@@ -5,7 +5,7 @@
 
 #include <QComboBox>
 
-#include "ui/Controls.h"
+#include "controls/Controls.h"
 
 class CMyImages : public QComboBox, public ListControl {
     Q_OBJECT

@@ -192,7 +192,7 @@ TEST(DeductionPasses, AgreeWithTheLiteralPassesOnManyBoards)
 {
     std::vector<std::string> boards;
     for (const char* set : {"qqwing_any_2000.txt", "17clue_2000.txt", "forum_hardest_1905_11plus_2000.txt"}) {
-        for (const std::string& puzzle : SamplePuzzles(LoadPuzzles(SharedDataPath(set)), 60))
+        for (const std::string& puzzle : SamplePuzzles(LoadPuzzles(PuzzleSetPath(set)), 60))
             boards.push_back(puzzle);
     }
     ASSERT_GE(boards.size(), 180u);
@@ -269,7 +269,7 @@ TEST(DeductionPasses, AgreeWithTheLiteralPassesOnManyBoards)
 // with the literal pass, call after call.
 TEST(FillSingleCandidates, AgreesWithTheLiteralPassForEveryBoxSize)
 {
-    const std::vector<std::string> boards = SamplePuzzles(LoadPuzzles(SharedDataPath("qqwing_any_2000.txt")), 40);
+    const std::vector<std::string> boards = SamplePuzzles(LoadPuzzles(PuzzleSetPath("qqwing_any_2000.txt")), 40);
     ASSERT_EQ(boards.size(), 40u);
     const int sizes[][2] = {{3, 3}, {1, 9}, {9, 1}};
     int placements = 0;

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "solver/Soduco.h"
-#include "ui/Controls.h"
+#include "controls/Controls.h"
 
 int ReferenceCrossHatchColumnBands(CellButtons& cellButtons, Soduco& state);
 int ReferenceCrossHatchRowBands(CellButtons& cellButtons, Soduco& state);

@@ -14,9 +14,9 @@ std::string FolderOr(const char* variable, const char* fallback)
 
 }  // namespace
 
-std::string SharedDataPath(const std::string& fileName)
+std::string PuzzleSetPath(const std::string& fileName)
 {
-    return FolderOr("KAVLET_SHARED_DATA", KAVLET_DEFAULT_SHARED_DATA) + "/" + fileName;
+    return TestDataPath("puzzles/" + fileName);
 }
 
 std::string TestDataPath(const std::string& fileName)

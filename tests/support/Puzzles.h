@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-// The folder of the shared puzzle sets ($KAVLET_SHARED_DATA, else the one
-// next to the source tree) and of the project's own fixtures.
-std::string SharedDataPath(const std::string& fileName);
+// A puzzle set of tests/data/puzzles, and a fixture of tests/data
+// ($KAVLET_TEST_DATA, else the source tree's folder).
+std::string PuzzleSetPath(const std::string& fileName);
 std::string TestDataPath(const std::string& fileName);
 
 // Every puzzle of a set; empty when the file cannot be read.

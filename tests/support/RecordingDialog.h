@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/TextControls.h"
+#include "controls/TextControls.h"
 
 class RecordingDialog : public TextDialog {
 public:

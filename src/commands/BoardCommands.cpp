@@ -1,0 +1,108 @@
+// "Load" and "Save". Load reads each chosen file completely and checks it
+// before the board changes; Save replaces an existing file only when the user
+// agrees, and never leaves a half-written one behind.
+#include "commands/BoardCommands.h"
+
+#include <fcntl.h>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "io/TypeCommand.h"
+#include "io/BoardFile.h"
+#include "commands/Grid.h"
+
+namespace {
+
+constexpr char kCannotOpen[] = "Image already open";
+constexpr char kCannotSave[] = "Image failed save";
+constexpr char kBadBoardFile[] = "Err.No.14: Bad board file.";
+
+// Opens a file to load: only a regular file that can be opened for reading.
+// O_NONBLOCK keeps the open of a FIFO from waiting for a writer; the type
+// check then turns it away with folders and devices. -1 when refused.
+int OpenForLoad(const std::string& path)
+{
+    const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return -1;
+    struct stat info;
+    if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+void ShowBoard(const Luach& board, CellButtons& cells)
+{
+    for (int r = 0; r < 9; ++r) {
+        for (int c = 0; c < 9; ++c)
+            cells.At(r, c).SetText(std::to_string(board.At(r, c)));
+    }
+}
+
+Luach GridValues(CellButtons& cells)
+{
+    Luach values;
+    for (int r = 0; r < 9; ++r) {
+        for (int c = 0; c < 9; ++c)
+            values.At(r, c) = CellValue(cells.At(r, c).GetText());
+    }
+    return values;
+}
+
+}  // namespace
+
+void OnLoad(DialogControls& dialog, FileChooser& chooser)
+{
+    std::vector<std::string> paths;
+    if (!chooser.ChooseFilesToLoad(paths))
+        return;
+    // Each file in turn replaces the board; a file that fails ends the
+    // command and leaves the board of the files before it.
+    for (const std::string& path : paths) {
+        const int fd = OpenForLoad(path);
+        if (fd < 0) {
+            dialog.Alert(kCannotOpen);
+            return;
+        }
+        Luach board;
+        const int read = ReadBoardFile(fd, board);
+        close(fd);
+        RunTypeCommand();
+        if (read == kBoardReadError) {
+            dialog.Alert(kCannotOpen);
+            return;
+        }
+        if (read != kBoardRead) {
+            dialog.Message().SetText(kBadBoardFile);
+            return;
+        }
+        ShowBoard(board, dialog.Cells());
+        CheckGrid(dialog);
+    }
+}
+
+void OnSave(DialogControls& dialog, FileChooser& chooser)
+{
+    std::string path;
+    if (chooser.ChooseFileToSave(path)) {
+        struct stat existing;
+        const bool exists = stat(path.c_str(), &existing) == 0;
+        // A folder or a device is no board file: refused before the user is
+        // asked whether to replace it.
+        if (exists && !S_ISREG(existing.st_mode)) {
+            dialog.Alert(kCannotSave);
+        } else if (!exists || chooser.ConfirmReplace(path)) {
+            if (WriteBoardFile(path, FormatBoardText(GridValues(dialog.Cells()))) == kBoardWritten) {
+                RunTypeCommand();
+                dialog.Message().SetText("");
+            } else {
+                dialog.Alert(kCannotSave);
+            }
+        }
+    }
+    // Also after a cancel, a refused replacement or a failure.
+    CheckGrid(dialog);
+}

@@ -1,0 +1,72 @@
+// The in-memory control surface: plain texts, no window. Tests and
+// benchmarks run every command on it; it starts with the dialog's start texts.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "controls/Controls.h"
+
+class TextControl : public Control {
+public:
+    explicit TextControl(std::string text = std::string()) : text_(std::move(text)) {}
+
+    void SetText(const std::string& text) override
+    {
+        // A solve sets cell texts tens of thousands of times, nearly always
+        // to a text as long as the one they replace ("5" over "0"): copied
+        // in place, without the library's general assignment.
+        if (text.size() == text_.size())
+            std::char_traits<char>::copy(&text_[0], text.data(), text.size());
+        else
+            text_ = text;
+    }
+    std::string GetText() const override { return text_; }
+    using Control::GetText;
+    const std::string& Text() const { return text_; }
+
+private:
+    std::string text_;
+};
+
+class TextListControl : public ListControl {
+public:
+    int GetSelection() const override { return selection_; }
+    void SetSelection(int index) override { selection_ = index; }
+
+private:
+    int selection_ = 0;
+};
+
+class TextDialog : public DialogControls {
+public:
+    TextDialog();
+    // The cell buttons point into this object.
+    TextDialog(const TextDialog&) = delete;
+    TextDialog& operator=(const TextDialog&) = delete;
+
+    Control& Message() override { return message; }
+    Control& FilledCells() override { return filledCells; }
+    Control& Solutions() override { return solutions; }
+    Control& Percent() override { return percent; }
+    Control& Seed() override { return seed; }
+    ListControl& Mode() override { return mode; }
+    CellButtons& Cells() override { return cellButtons; }
+    void Alert(const std::string& text) override { alerts.push_back(text); }
+
+    // Sets the 81 cell texts from a row-major string of 81 characters;
+    // '1'-'9' are digits, anything else ('.', '0') an empty cell ("0").
+    void SetBoard(const std::string& board81);
+    // The 81 cell texts, row-major.
+    std::vector<std::string> CellTexts() const;
+
+    TextControl message;
+    TextControl filledCells{"0"};
+    TextControl solutions{"0"};
+    TextControl percent{"50"};
+    TextControl seed{" "};
+    TextListControl mode;
+    TextControl cells[81];
+    CellButtons cellButtons;
+    std::vector<std::string> alerts;
+};

@@ -1,8 +1,0 @@
-// "Load" and "Save": board text files chosen through a FileChooser.
-#pragma once
-
-#include "ui/Controls.h"
-#include "ui/FileChooser.h"
-
-void OnLoad(DialogControls& dialog, FileChooser& chooser);
-void OnSave(DialogControls& dialog, FileChooser& chooser);

@@ -1,0 +1,294 @@
+// "Save" and "Load" when the file system works against them: a folder that
+// may not be written, a device or a FIFO in place of the board file, a disk
+// that fills up during the write, a hundred-megabyte file, and a file that
+// changes between the choice and the read. Whatever happens, the old file and
+// the board stay as they were and the user is told.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <csignal>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+#include "Puzzles.h"
+#include "TestFiles.h"
+#include "WorkDir.h"
+#include "commands/BoardCommands.h"
+#include "io/BoardFile.h"
+#include "controls/TextControls.h"
+
+namespace {
+
+constexpr char kCannotSave[] = "Image failed save";
+constexpr char kCannotOpen[] = "Image already open";
+constexpr char kBadBoardFile[] = "Err.No.14: Bad board file.";
+
+const std::string kNineRows = "530070000\n600195000\n098000060\n800060003\n400803001\n"
+                              "700020006\n060000280\n000419005\n000080079\n";
+const std::string kOldFile = "good old board\n";
+
+class Chooser : public FileChooser {
+public:
+    bool ChooseFilesToLoad(std::vector<std::string>& paths) override
+    {
+        paths = loadPaths;
+        // What happens to the files after the user chose them and before
+        // the command opens them.
+        if (afterChoosing)
+            afterChoosing();
+        return true;
+    }
+    bool ChooseFileToSave(std::string& path) override
+    {
+        path = savePath;
+        return true;
+    }
+    bool ConfirmReplace(const std::string& path) override
+    {
+        replaceAsked.push_back(path);
+        return true;
+    }
+
+    std::vector<std::string> loadPaths;
+    std::function<void()> afterChoosing;
+    std::string savePath;
+    std::vector<std::string> replaceAsked;
+};
+
+
+
+// A dialog with a board and a message of its own, so that a command that
+// changes either shows.
+void ShowOtherBoard(TextDialog& dialog)
+{
+    dialog.SetBoard("123456789");
+    dialog.message.SetText("earlier text");
+}
+
+// Runs check where permissions bite: as root (who passes every permission
+// check) in a child process that becomes the unprivileged user 65534, else
+// in this process. The folders of dir are opened to that user first.
+// Returns "" when check held, else what went wrong.
+std::string AsUnprivilegedUser(const ScopedWorkDir& dir, const std::function<bool()>& check)
+{
+    if (geteuid() != 0)
+        return check() ? "" : "the check failed";
+    chmod(dir.Parent().c_str(), 0755);
+    chmod(dir.Run().c_str(), 0755);
+    const pid_t child = fork();
+    if (child < 0)
+        return "fork failed";
+    if (child == 0) {
+        if (setgid(65534) != 0 || setuid(65534) != 0)
+            _exit(2);
+        _exit(check() ? 0 : 1);
+    }
+    int status = 0;
+    if (waitpid(child, &status, 0) != child || !WIFEXITED(status))
+        return "the child process did not end normally";
+    switch (WEXITSTATUS(status)) {
+    case 0:
+        return "";
+    case 2:
+        return "could not become an unprivileged user";
+    default:
+        return "the check failed as an unprivileged user";
+    }
+}
+
+}  // namespace
+
+TEST(SaveFault, FolderWithoutWritePermission)
+{
+    ScopedWorkDir dir;
+    const std::string folder = dir.Run() + "/locked";
+    std::filesystem::create_directory(folder);
+    WriteText(folder + "/board.txt", kOldFile);
+    chmod((folder + "/board.txt").c_str(), 0666);  // the file itself may be written, its folder not
+    chmod(folder.c_str(), 0555);
+
+    // An existing file (replaced through a temporary file beside it) and a new one.
+    for (const char* name : {"board.txt", "new.txt"}) {
+        const std::string problem = AsUnprivilegedUser(dir, [&] {
+            TextDialog dialog;
+            ShowOtherBoard(dialog);
+            Chooser chooser;
+            chooser.savePath = folder + "/" + name;
+            OnSave(dialog, chooser);
+            return dialog.alerts == std::vector<std::string>{kCannotSave} && dialog.message.Text() == "earlier text"
+                && dialog.filledCells.Text() == "9";
+        });
+        EXPECT_EQ(problem, "") << name;
+        EXPECT_EQ(ReadFile(folder + "/board.txt"), kOldFile) << name;
+        EXPECT_EQ(FolderNames(folder), std::vector<std::string>{"board.txt"}) << name << ": nothing left behind";
+    }
+    chmod(folder.c_str(), 0755);
+}
+
+TEST(SaveFault, DeviceOrFifoInPlaceOfTheFile)
+{
+    ScopedWorkDir dir;
+    // The full device (every write fails: no space left). A node of our own
+    // for it where we may make one: as root, /dev is writable here, and a
+    // Save that put a plain file in place of the device would damage the
+    // machine's /dev/full.
+    std::string full = dir.Run() + "/full";
+    if (mknod(full.c_str(), S_IFCHR | 0666, makedev(1, 7)) != 0)
+        full = "/dev/full";
+    ASSERT_EQ(symlink(full.c_str(), "link-to-full"), 0);
+    ASSERT_EQ(mkfifo("fifo", 0644), 0);
+    const std::vector<std::string> before = FolderNames(dir.Run());
+
+    struct Case {
+        std::string path;
+        mode_t type;
+    };
+    for (const Case& c : {Case{full, S_IFCHR}, Case{dir.Run() + "/link-to-full", S_IFCHR}, Case{"fifo", S_IFIFO}}) {
+        TextDialog dialog;
+        ShowOtherBoard(dialog);
+        Chooser chooser;
+        chooser.savePath = c.path;
+        alarm(20);  // a write that waits for a reader kills the test instead of hanging the suite
+        OnSave(dialog, chooser);
+        alarm(0);
+        EXPECT_EQ(dialog.alerts, std::vector<std::string>{kCannotSave}) << c.path;
+        EXPECT_TRUE(chooser.replaceAsked.empty()) << c.path << ": no question about replacing what is no board file";
+        EXPECT_EQ(dialog.message.Text(), "earlier text") << c.path;
+        EXPECT_EQ(dialog.filledCells.Text(), "9") << c.path << ": the grid check still runs";
+        struct stat info;
+        ASSERT_EQ(stat(c.path.c_str(), &info), 0) << c.path;
+        EXPECT_EQ(info.st_mode & S_IFMT, c.type) << c.path << " was replaced";
+    }
+    EXPECT_EQ(FolderNames(dir.Run()), before) << "nothing left behind";
+}
+
+TEST(SaveFault, DiskFillsUpDuringTheWrite)
+{
+    // A file-size limit below the board text's 90 bytes makes the write of
+    // the new file fail part-way, as a full disk does.
+    ScopedWorkDir dir;
+    WriteText("board.txt", kOldFile);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        signal(SIGXFSZ, SIG_IGN);  // a failed write instead of the signal
+        const rlimit limit{40, 40};
+        if (setrlimit(RLIMIT_FSIZE, &limit) != 0)
+            _exit(2);
+        TextDialog dialog;
+        ShowOtherBoard(dialog);
+        Chooser chooser;
+        chooser.savePath = "board.txt";
+        OnSave(dialog, chooser);
+        _exit(dialog.alerts == std::vector<std::string>{kCannotSave} && dialog.message.Text() == "earlier text" ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_NE(WEXITSTATUS(status), 2) << "could not limit the file size";
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "the failed write was not reported";
+    EXPECT_EQ(ReadFile("board.txt"), kOldFile);
+    EXPECT_EQ(FolderNames(dir.Run()), std::vector<std::string>{"board.txt"}) << "the half-written file is removed";
+}
+
+TEST(LoadFault, HundredMegabytesOfDigits)
+{
+    ScopedWorkDir dir;
+    // Written a megabyte at a time, so the test itself stays small.
+    constexpr size_t kMegabyte = 1 << 20;
+    constexpr int kMegabytes = 100;
+    {
+        const std::string digits(kMegabyte, '7');
+        std::ofstream out("big.txt", std::ios::binary);
+        for (int i = 0; i < kMegabytes; ++i)
+            out.write(digits.data(), static_cast<std::streamsize>(digits.size()));
+        ASSERT_TRUE(out.good());
+    }
+
+    // One integer of a hundred million digits: the reader goes to the end,
+    // keeping nothing but the last nine digits, and finds no second integer.
+    rusage usage;
+    getrusage(RUSAGE_SELF, &usage);
+    const long peakBefore = usage.ru_maxrss;
+    {
+        TextDialog dialog;
+        ShowOtherBoard(dialog);
+        const std::vector<std::string> before = dialog.CellTexts();
+        Chooser chooser;
+        chooser.loadPaths = {"big.txt"};
+        OnLoad(dialog, chooser);
+        EXPECT_EQ(dialog.message.Text(), kBadBoardFile);
+        EXPECT_EQ(dialog.CellTexts(), before);
+        EXPECT_TRUE(dialog.alerts.empty());
+    }
+    getrusage(RUSAGE_SELF, &usage);
+    EXPECT_LT(usage.ru_maxrss - peakBefore, 16 * 1024) << "kilobytes more at the peak: the file was held in memory";
+
+    // The same file with nine rows at its start: the board loads, and the
+    // reader fetches no more than its first chunk of 4 KiB.
+    {
+        const int fd = open("big.txt", O_WRONLY);
+        ASSERT_GE(fd, 0);
+        ASSERT_EQ(pwrite(fd, kNineRows.data(), kNineRows.size(), 0), static_cast<ssize_t>(kNineRows.size()));
+        close(fd);
+    }
+    TextDialog dialog;
+    Chooser chooser;
+    chooser.loadPaths = {"big.txt"};
+    OnLoad(dialog, chooser);
+    EXPECT_EQ(dialog.filledCells.Text(), "30");
+    EXPECT_EQ(dialog.cells[0].Text(), "5");
+    EXPECT_EQ(dialog.cells[80].Text(), "9");
+    const int fd = open("big.txt", O_RDONLY);
+    ASSERT_GE(fd, 0);
+    Luach board;
+    EXPECT_EQ(ReadBoardFile(fd, board), kBoardRead);
+    EXPECT_LE(lseek(fd, 0, SEEK_CUR), 4096);
+    close(fd);
+}
+
+TEST(LoadFault, FileChangesBetweenChoosingAndReading)
+{
+    struct Case {
+        const char* name;
+        std::function<void(const std::string&)> change;
+        const char* alert;    // nullptr: none
+        const char* message;  // what the message box shows afterwards
+    };
+    const std::vector<Case> cases = {
+        {"deleted", [](const std::string& path) { std::filesystem::remove(path); }, kCannotOpen, "earlier text"},
+        {"emptied", [](const std::string& path) { std::filesystem::resize_file(path, 0); }, nullptr, kBadBoardFile},
+        {"replaced by a folder",
+         [](const std::string& path) {
+             std::filesystem::remove(path);
+             std::filesystem::create_directory(path);
+         },
+         kCannotOpen, "earlier text"},
+    };
+    for (const Case& c : cases) {
+        ScopedWorkDir dir;
+        WriteText("first.txt", kNineRows);
+        WriteText("second.txt", "1 2 3 4 5 6 7 8 9\n");
+        TextDialog dialog;
+        ShowOtherBoard(dialog);
+        Chooser chooser;
+        chooser.loadPaths = {"first.txt", "second.txt"};
+        chooser.afterChoosing = [&] { c.change("second.txt"); };
+        OnLoad(dialog, chooser);
+        // The first file loads; the changed one ends the command and leaves its board.
+        EXPECT_EQ(dialog.cells[0].Text(), "5") << c.name;
+        EXPECT_EQ(dialog.cells[80].Text(), "9") << c.name;
+        EXPECT_EQ(dialog.filledCells.Text(), "30") << c.name;
+        EXPECT_EQ(dialog.alerts, c.alert ? std::vector<std::string>{c.alert} : std::vector<std::string>{}) << c.name;
+        EXPECT_EQ(dialog.message.Text(), c.message) << c.name;
+    }
+}
