@@ -17,7 +17,7 @@
 #include "solver/Soduco.h"
 #include "io/TraceDestination.h"
 #include "io/TraceFile.h"
-#include "io/TypeCommand.h"
+#include "io/CommandProcessor.h"
 
 namespace {
 
