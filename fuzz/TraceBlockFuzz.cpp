@@ -29,7 +29,8 @@ std::string Formatted(Formatter& formatter, const TraceBlockFields& fields)
 {
     std::vector<char> room(TraceBlockBound(fields));
     const char* begin = room.data();
-    return std::string(begin, formatter.Format(room.data(), fields));
+    const char* end = formatter.Format(room.data(), fields);
+    return std::string(begin, end);
 }
 
 }  // namespace
