@@ -27,6 +27,7 @@
 #include "WorkDir.h"
 #include "commands/Solve.h"
 #include "controls/TextControls.h"
+#include "io/TraceDestination.h"
 
 namespace {
 
@@ -143,9 +144,14 @@ void BM_SolveToIterationLimit(benchmark::State& state)
     const std::string bytes = trace + trace;
     const std::string existingPath = dir.Parent() + "/existing.out";
     const std::string newPath = dir.Parent() + "/new.out";
-    std::vector<double> solves, overExisting, toNew;
+    std::vector<double> solves, overExisting, toNew, untraced;
     long long traceBytes = 0;
     for (auto _ : state) {
+        {
+            // The search alone, for comparison: what the trace adds to it.
+            ScopedTraceDestination nowhere(TraceDestination::None());
+            untraced.push_back(TimeSolve(kLimitPuzzle, dialog));
+        }
         solves.push_back(TimeSolve(kLimitPuzzle, dialog));
         traceBytes = FileSize(dir.DumpPath());
         const size_t size = static_cast<size_t>(traceBytes);
@@ -161,9 +167,10 @@ void BM_SolveToIterationLimit(benchmark::State& state)
     std::printf("solve to the iteration limit (%d cores, %zu rounds): median %.2f ms (%.0f ns per iteration), trace "
                 "%lld bytes\n"
                 "  raw write over an existing file: median %.2f ms, ratio %.2f (target <= 2.0)\n"
-                "  raw write to a new file:         median %.2f ms, ratio %.2f (target <= 1.5)\n",
+                "  raw write to a new file:         median %.2f ms, ratio %.2f (target <= 1.5)\n"
+                "  the same solve with the trace off: median %.2f ms\n",
                 AllowedCores(), solves.size(), solve * 1e3, solve * 1e9 / (kIterationLimit + 1), traceBytes,
-                existing * 1e3, solve / existing, fresh * 1e3, solve / fresh);
+                existing * 1e3, solve / existing, fresh * 1e3, solve / fresh, Median(untraced) * 1e3);
 }
 
 struct SetRun {

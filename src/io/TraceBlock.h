@@ -7,7 +7,16 @@
 
 #include <cstddef>
 
-#include "model/Element.h"
+// A stack line's numbers.
+struct StackLine {
+    int row;
+    int col;
+    int value;
+    bool operator==(const StackLine& other) const
+    {
+        return row == other.row && col == other.col && value == other.value;
+    }
+};
 
 // What one block shows. The solver fills it from its state; this layer
 // knows nothing of the solver.
@@ -16,7 +25,7 @@ struct TraceBlockFields {
     const char* directionName = "NEUTRAL";
     int iptElements = -1;
     int n_solutions = 0;
-    const Element* entries = nullptr;  // the stack lines 0..lastEntry
+    const StackLine* entries = nullptr;  // the stack lines 0..lastEntry
     int lastEntry = 0;
     const int* values = nullptr;   // 81 cells, row-major
     const int* cursors = nullptr;  // 81 cursors, row-major
@@ -40,13 +49,13 @@ private:
     // The stack changes at its top only between two blocks of a trace, so
     // each block formats the lines from the first entry that differs from
     // the last block's and copies the lines below it.
-    char* AppendStackLines(char* out, const Element* entries, int last);
+    char* AppendStackLines(char* out, const StackLine* entries, int last);
 
     static constexpr int kMaxLines = 1017;
     static constexpr size_t kLineMax = 48;  // "i) (row, col, value) \n": i < 1017, three 11-byte numbers
 
     int lines_ = 0;  // lines 0..lines_-1 below are valid
-    Element shown_[kMaxLines];
+    StackLine shown_[kMaxLines];
     size_t end_[kMaxLines];  // where line i ends in text_
     char text_[kMaxLines * kLineMax];
 };

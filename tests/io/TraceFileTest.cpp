@@ -79,8 +79,10 @@ bool GridRow(const std::string& line)
 
 // Whether the lines, the cut last one included, are the lines of one block
 // (the two empty lines before it taken off), or of the beginning of one
-// when the block is the last one written. Sets iteration from its header.
-bool IsBlock(const std::vector<std::string>& lines, bool last, bool cut, int& iteration, std::string& why)
+// when the block is the last one written. Sets iteration from its header
+// and grid to the rows of values it holds whole, joined.
+bool IsBlock(const std::vector<std::string>& lines, bool last, bool cut, int& iteration, std::string& grid,
+             std::string& why)
 {
     const size_t n = lines.size();
     auto fits = [&](size_t i, bool whole) {
@@ -122,13 +124,16 @@ bool IsBlock(const std::vector<std::string>& lines, bool last, bool cut, int& it
             why = "line \"" + line + "\" of block " + std::to_string(iteration);
             return false;
         }
+        if (kind == 4 && grid.size() < 81 && whole)
+            grid += line;
     }
     return true;
 }
 
 // Empty, or one trace of a solve or the beginning of one: blocks numbered
 // -1, 0, 1, ..., a -999 block allowed after any of them, each complete but
-// the last, and nothing after a block that is not complete.
+// the last, nothing after a block that is not complete, and every block
+// showing the givens of the first one.
 ::testing::AssertionResult IsOneTraceOrItsBeginning(const std::string& text)
 {
     const std::string separator = "\n\n";
@@ -142,6 +147,7 @@ bool IsBlock(const std::vector<std::string>& lines, bool last, bool cut, int& it
     int expected = -1;
     size_t from = separator.size();
     int blocks = 0;
+    std::string givens;
     while (from <= text.size()) {
         const size_t next = text.find("\n\nitteration: ", from);
         const bool last = next == std::string::npos;
@@ -149,9 +155,16 @@ bool IsBlock(const std::vector<std::string>& lines, bool last, bool cut, int& it
         bool cut = false;
         std::vector<std::string> lines = Lines(body, cut);
         int iteration = 0;
+        std::string grid;
         std::string why;
-        if (!IsBlock(lines, last, cut, iteration, why))
+        if (!IsBlock(lines, last, cut, iteration, grid, why))
             return ::testing::AssertionFailure() << "block " << blocks << " (" << why << ")";
+        if (blocks == 0)
+            givens = grid;
+        for (size_t i = 0; i < grid.size() && i < givens.size(); ++i) {
+            if (givens[i] != '0' && grid[i] != givens[i])
+                return ::testing::AssertionFailure() << "block " << blocks << " lost the given of cell " << i;
+        }
         if (!lines.empty() && lines[0].size() > 12 && !cut) {
             if (iteration == -999 && blocks > 1) {
                 // A solution block between two iteration blocks.
