@@ -19,6 +19,15 @@ const char* KindName(CellKind kind)
 
 void UpdateKinds(CellKind kinds[81], const std::string before[81], const std::string after[81], BoardChange change)
 {
+    // A Load or Paste that left every text as it was (a cancelled Load)
+    // brings no new puzzle.
+    if (change == BoardChange::Replace) {
+        bool same = true;
+        for (int i = 0; i < 81 && same; ++i)
+            same = before[i] == after[i];
+        if (same)
+            change = BoardChange::Edit;
+    }
     for (int i = 0; i < 81; ++i) {
         const int v = CellValue(after[i]);
         if (v == 0) {

@@ -21,7 +21,8 @@ const char* KindName(CellKind kind);
 // it and the kinds before it. A 0 is empty and anything but 0 to 9 a mark,
 // whatever the command. A digit is found when the solve placed it (it was not
 // on the board when the solve began); after an edit a digit that did not
-// change keeps its kind; every other digit is given.
+// change keeps its kind; every other digit is given. A Replace that changed
+// no text counts as an edit.
 void UpdateKinds(CellKind kinds[81], const std::string before[81], const std::string after[81], BoardChange change);
 
 // The accessible description of a cell: its digit, "empty", or its mark.

@@ -48,6 +48,8 @@ TEST(CellKinds, FollowTheTextsAndTheCommand)
             before[i] = after[i] = "0";
             kinds[i] = CellKind::Empty;
         }
+        // Another cell changes too, so a Replace always brings a new board.
+        after[1] = "1";
         before[40] = k.before;
         after[40] = k.after;
         kinds[40] = k.was;
@@ -55,6 +57,24 @@ TEST(CellKinds, FollowTheTextsAndTheCommand)
         EXPECT_STREQ(KindName(kinds[40]), KindName(k.is)) << k.name;
         EXPECT_EQ(kinds[0], CellKind::Empty) << k.name;
     }
+}
+
+TEST(CellKinds, ALoadThatChangedNothingKeepsTheFoundDigits)
+{
+    std::string texts[81];
+    CellKind kinds[81];
+    for (int i = 0; i < 81; ++i) {
+        texts[i] = i % 2 ? "7" : "0";
+        kinds[i] = i % 2 ? CellKind::Found : CellKind::Empty;
+    }
+    UpdateKinds(kinds, texts, texts, BoardChange::Replace);
+    EXPECT_EQ(kinds[1], CellKind::Found);
+    std::string after[81];
+    for (int i = 0; i < 81; ++i)
+        after[i] = texts[i];
+    after[0] = "1";
+    UpdateKinds(kinds, texts, after, BoardChange::Replace);
+    EXPECT_EQ(kinds[1], CellKind::Given);
 }
 
 TEST(CellKinds, NamesAndDescriptions)
