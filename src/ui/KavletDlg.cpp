@@ -72,7 +72,8 @@ void CKavletDlg::connectCommands()
     connect(commandButton(1091), &QPushButton::clicked, this, &CKavletDlg::loadBoards);
     connect(commandButton(1004), &QPushButton::clicked, this, &CKavletDlg::solve);
     for (int id = 1006; id <= 1086; ++id) {
-        auto* cell = static_cast<CCellButton*>(commandButton(id));
+        auto* cell = qobject_cast<CCellButton*>(commandButton(id));
+        Q_ASSERT_X(cell, "KavletDlg", "a cell is not a cell button");
         connect(cell, &QPushButton::clicked, this, [this, id] { stepCell(id); });
         connect(cell, &CCellButton::valueTyped, this, [this, id](int value) { typeCellValue(id, value); });
         connect(cell, &CCellButton::moveRequested, this, [this, id](int rows, int cols) { moveCellFocus(id, rows, cols); });

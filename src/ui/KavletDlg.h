@@ -1,7 +1,8 @@
 // The main dialog: the 81 cell buttons that hold the board between commands,
 // the command buttons, the edit boxes and the mode list at their fixed
-// places, and the commands wired to them. It is the control surface the
-// commands work on; every control's objectName is its control ID.
+// places, and the commands wired to them, each one undo step. It is the
+// control surface the commands work on; every control's objectName is its
+// control ID.
 #pragma once
 
 #include <QDialog>

@@ -9,6 +9,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStyle>
+#include <algorithm>
+#include <iterator>
 
 #include "commands/BoardClipboard.h"
 #include "commands/CellEntry.h"
