@@ -19,6 +19,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "AsUser.h"
 #include "Puzzles.h"
 #include "TestFiles.h"
 #include "WorkDir.h"
@@ -64,45 +65,12 @@ public:
     std::vector<std::string> replaceAsked;
 };
 
-
-
 // A dialog with a board and a message of its own, so that a command that
 // changes either shows.
 void ShowOtherBoard(TextDialog& dialog)
 {
     dialog.SetBoard("123456789");
     dialog.message.SetText("earlier text");
-}
-
-// Runs check where permissions bite: as root (who passes every permission
-// check) in a child process that becomes the unprivileged user 65534, else
-// in this process. The folders of dir are opened to that user first.
-// Returns "" when check held, else what went wrong.
-std::string AsUnprivilegedUser(const ScopedWorkDir& dir, const std::function<bool()>& check)
-{
-    if (geteuid() != 0)
-        return check() ? "" : "the check failed";
-    chmod(dir.Parent().c_str(), 0755);
-    chmod(dir.Run().c_str(), 0755);
-    const pid_t child = fork();
-    if (child < 0)
-        return "fork failed";
-    if (child == 0) {
-        if (setgid(65534) != 0 || setuid(65534) != 0)
-            _exit(2);
-        _exit(check() ? 0 : 1);
-    }
-    int status = 0;
-    if (waitpid(child, &status, 0) != child || !WIFEXITED(status))
-        return "the child process did not end normally";
-    switch (WEXITSTATUS(status)) {
-    case 0:
-        return "";
-    case 2:
-        return "could not become an unprivileged user";
-    default:
-        return "the check failed as an unprivileged user";
-    }
 }
 
 }  // namespace
@@ -117,8 +85,10 @@ TEST(SaveFault, FolderWithoutWritePermission)
     chmod(folder.c_str(), 0555);
 
     // An existing file (replaced through a temporary file beside it) and a new one.
+    chmod(dir.Parent().c_str(), 0755);
+    chmod(dir.Run().c_str(), 0755);
     for (const char* name : {"board.txt", "new.txt"}) {
-        const std::string problem = AsUnprivilegedUser(dir, [&] {
+        const std::string problem = AsUnprivilegedUser([&] {
             TextDialog dialog;
             ShowOtherBoard(dialog);
             Chooser chooser;

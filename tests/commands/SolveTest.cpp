@@ -35,19 +35,15 @@ int Count(const std::vector<int>& blocks, int iteration)
     return static_cast<int>(std::count(blocks.begin(), blocks.end(), iteration));
 }
 
-// The board of the trace's last solution block, as 81 characters.
+// The board of the trace's last solution block.
 std::string LastSolutionInTrace(const std::string& trace)
 {
-    const size_t block = trace.rfind("\n\nitteration: -999,");
-    if (block == std::string::npos)
-        return std::string();
-    const size_t stackEnd = trace.find(" \n\n", trace.find("=============== \n\n", block) + 18);
-    std::string board;
-    for (size_t pos = stackEnd + 3; board.size() < 81 && pos < trace.size(); ++pos) {
-        if (trace[pos] != '\n')
-            board += trace[pos];
+    const std::vector<TraceBlock> blocks = ReadTraceBlocks(trace);
+    for (auto block = blocks.rbegin(); block != blocks.rend(); ++block) {
+        if (block->iteration == -999)
+            return block->grid;
     }
-    return board;
+    return std::string();
 }
 
 // The blocks of a solve that ended normally: -1, then 0, 1, ..., last, with
@@ -241,7 +237,7 @@ TEST(Solve, TheTraceHasABlockPerIterationAndOnePerSolution)
     std::string board = kSolution;
     for (size_t i = 2; i < 81; i += 3)
         board[i] = '.';
-    const int solutions = CountSolutions(board, 1008);
+    const int solutions = BruteForceCount(board, 1008);
     ASSERT_EQ(solutions, 6);
     ScopedWorkDir dir;
     TextDialog dialog;
@@ -329,24 +325,15 @@ TEST(Solve, TheGridFollowsTheStateThroughEveryUnwind)
     ASSERT_EQ(dialog.recorder.Text(), "Finished");
 
     // The board of each BACKWARD block, and whether the block before it was NEUTRAL.
-    const std::string trace = ReadFile(dir.DumpPath());
     std::vector<std::string> boards;
     std::vector<bool> afterNeutral;
     bool previousNeutral = false;
-    const std::string label = "\n\nitteration: ";
-    for (size_t pos = trace.find(label); pos != std::string::npos; pos = trace.find(label, pos + 1)) {
-        const size_t direction = trace.find("direction: ", pos) + 11;
-        if (trace.compare(direction, 8, "BACKWARD") == 0) {
-            const size_t rows = trace.find(" \n\n", trace.find("=============== \n\n", pos) + 18) + 3;
-            std::string board;
-            for (size_t i = rows; board.size() < 81; ++i) {
-                if (trace[i] != '\n')
-                    board += trace[i];
-            }
-            boards.push_back(board);
+    for (const TraceBlock& block : ReadTraceBlocks(ReadFile(dir.DumpPath()))) {
+        if (block.direction == "BACKWARD") {
+            boards.push_back(block.grid);
             afterNeutral.push_back(previousNeutral);
         }
-        previousNeutral = trace.compare(direction, 7, "NEUTRAL") == 0;
+        previousNeutral = block.direction == "NEUTRAL";
     }
     ASSERT_GE(boards.size(), 50u);
     ASSERT_EQ(dialog.recorder.grids.size(), boards.size());
