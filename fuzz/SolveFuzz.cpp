@@ -14,8 +14,8 @@
 namespace {
 
 constexpr int kMostSolutions = 1008;  // the search stops at the 1008th solution
-// Search nodes of the oracle: counting 1008 solutions takes a few thousand;
-// this bounds a pathological grid to well under a second.
+// Search nodes of the oracle: counting 1008 solutions of the empty grid takes
+// about ten thousand; this bounds a pathological grid to well under a second.
 constexpr long kOracleBudget = 200000;
 
 const char kFinished[] = "Finished";

@@ -12,37 +12,13 @@
 
 #include "AsUser.h"
 #include "Puzzles.h"
+#include "ScriptedChooser.h"
 #include "TestFiles.h"
 #include "WorkDir.h"
 #include "commands/BoardCommands.h"
 #include "controls/TextControls.h"
 
 namespace {
-
-class ScriptedChooser : public FileChooser {
-public:
-    bool ChooseFilesToLoad(std::vector<std::string>& paths) override
-    {
-        paths = loadPaths;
-        return !cancel;
-    }
-    bool ChooseFileToSave(std::string& path) override
-    {
-        path = savePath;
-        return !cancel;
-    }
-    bool ConfirmReplace(const std::string& path) override
-    {
-        replaceAsked.push_back(path);
-        return replace;
-    }
-
-    std::vector<std::string> loadPaths;
-    std::string savePath;
-    bool cancel = false;
-    bool replace = true;
-    std::vector<std::string> replaceAsked;
-};
 
 // The cell texts row by row, each row's nine texts joined with blanks.
 std::vector<std::string> Rows(const TextDialog& dialog)

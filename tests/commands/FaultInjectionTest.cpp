@@ -21,6 +21,7 @@
 
 #include "AsUser.h"
 #include "Puzzles.h"
+#include "ScriptedChooser.h"
 #include "TestFiles.h"
 #include "WorkDir.h"
 #include "commands/BoardCommands.h"
@@ -36,34 +37,6 @@ constexpr char kBadBoardFile[] = "Err.No.14: Bad board file.";
 const std::string kNineRows = "530070000\n600195000\n098000060\n800060003\n400803001\n"
                               "700020006\n060000280\n000419005\n000080079\n";
 const std::string kOldFile = "good old board\n";
-
-class Chooser : public FileChooser {
-public:
-    bool ChooseFilesToLoad(std::vector<std::string>& paths) override
-    {
-        paths = loadPaths;
-        // What happens to the files after the user chose them and before
-        // the command opens them.
-        if (afterChoosing)
-            afterChoosing();
-        return true;
-    }
-    bool ChooseFileToSave(std::string& path) override
-    {
-        path = savePath;
-        return true;
-    }
-    bool ConfirmReplace(const std::string& path) override
-    {
-        replaceAsked.push_back(path);
-        return true;
-    }
-
-    std::vector<std::string> loadPaths;
-    std::function<void()> afterChoosing;
-    std::string savePath;
-    std::vector<std::string> replaceAsked;
-};
 
 // A dialog with a board and a message of its own, so that a command that
 // changes either shows.
@@ -91,7 +64,7 @@ TEST(SaveFault, FolderWithoutWritePermission)
         const std::string problem = AsUnprivilegedUser([&] {
             TextDialog dialog;
             ShowOtherBoard(dialog);
-            Chooser chooser;
+            ScriptedChooser chooser;
             chooser.savePath = folder + "/" + name;
             OnSave(dialog, chooser);
             return dialog.alerts == std::vector<std::string>{kCannotSave} && dialog.message.Text() == "earlier text"
@@ -125,7 +98,7 @@ TEST(SaveFault, DeviceOrFifoInPlaceOfTheFile)
     for (const Case& c : {Case{full, S_IFCHR}, Case{dir.Run() + "/link-to-full", S_IFCHR}, Case{"fifo", S_IFIFO}}) {
         TextDialog dialog;
         ShowOtherBoard(dialog);
-        Chooser chooser;
+        ScriptedChooser chooser;
         chooser.savePath = c.path;
         alarm(20);  // a write that waits for a reader kills the test instead of hanging the suite
         OnSave(dialog, chooser);
@@ -156,7 +129,7 @@ TEST(SaveFault, DiskFillsUpDuringTheWrite)
             _exit(2);
         TextDialog dialog;
         ShowOtherBoard(dialog);
-        Chooser chooser;
+        ScriptedChooser chooser;
         chooser.savePath = "board.txt";
         OnSave(dialog, chooser);
         _exit(dialog.alerts == std::vector<std::string>{kCannotSave} && dialog.message.Text() == "earlier text" ? 0 : 1);
@@ -193,7 +166,7 @@ TEST(LoadFault, HundredMegabytesOfDigits)
         TextDialog dialog;
         ShowOtherBoard(dialog);
         const std::vector<std::string> before = dialog.CellTexts();
-        Chooser chooser;
+        ScriptedChooser chooser;
         chooser.loadPaths = {"big.txt"};
         OnLoad(dialog, chooser);
         EXPECT_EQ(dialog.message.Text(), kBadBoardFile);
@@ -212,7 +185,7 @@ TEST(LoadFault, HundredMegabytesOfDigits)
         close(fd);
     }
     TextDialog dialog;
-    Chooser chooser;
+    ScriptedChooser chooser;
     chooser.loadPaths = {"big.txt"};
     OnLoad(dialog, chooser);
     EXPECT_EQ(dialog.filledCells.Text(), "30");
@@ -250,7 +223,7 @@ TEST(LoadFault, FileChangesBetweenChoosingAndReading)
         WriteText("second.txt", "1 2 3 4 5 6 7 8 9\n");
         TextDialog dialog;
         ShowOtherBoard(dialog);
-        Chooser chooser;
+        ScriptedChooser chooser;
         chooser.loadPaths = {"first.txt", "second.txt"};
         chooser.afterChoosing = [&] { c.change("second.txt"); };
         OnLoad(dialog, chooser);

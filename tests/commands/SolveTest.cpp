@@ -1,6 +1,6 @@
-// The solve command on the in-memory dialog: its outcomes, its messages and
-// its trace. Every test runs in a folder of its own, so "../Soduco.dump" of
-// one never meets another's.
+// The solve command on the in-memory dialog: its messages and its trace; the
+// outcomes of many boards are the table of SolveCasesTest. Every test runs in
+// a folder of its own, so "../Soduco.dump" of one never meets another's.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -74,10 +74,6 @@ TEST(Solve, APuzzleThePassesSolveAloneIsCountedOnce)
     TextDialog dialog;
     dialog.SetBoard(kSolvedByThePasses);
     Solve(dialog);
-    EXPECT_EQ(dialog.message.Text(), "Finished");
-    EXPECT_EQ(dialog.solutions.Text(), "1");
-    EXPECT_EQ(dialog.filledCells.Text(), "81");
-    EXPECT_TRUE(IsSolutionOf(GridOf(dialog), kSolvedByThePasses)) << GridOf(dialog);
     // Iteration 0 completes the board, iteration 1 unwinds the derived
     // entries and runs out.
     EXPECT_EQ(BlockIterations(ReadFile(dir.DumpPath())), std::vector<int>({-1, 0, -999, 1}));
@@ -89,9 +85,6 @@ TEST(Solve, ACompleteValidGridIsOneSolution)
     RecordingDialog dialog;
     dialog.SetBoard(kSolution);
     Solve(dialog);
-    EXPECT_EQ(dialog.LastMessage(), "Finished");
-    EXPECT_EQ(dialog.solutions.Text(), "1");
-    EXPECT_EQ(dialog.filledCells.Text(), "81");
     EXPECT_EQ(GridOf(dialog), kSolution);
     // The stack runs out at iteration 1, on the board counted at iteration 0.
     const std::vector<std::string>& messages = dialog.Messages();
@@ -150,7 +143,7 @@ TEST(Solve, AMarkerInTheGridIsABadSoduco)
     EXPECT_EQ(BlockIterations(ReadFile(dir.DumpPath())), std::vector<int>({-1, 0, 1}));
 }
 
-TEST(Solve, AContradictionWithNothingToUnwindHasNoSolution)
+TEST(Solve, AContradictionWithNothingToUnwindLeavesItsMarker)
 {
     // The band pass forces a 5 into (0, 2), which column 2 already holds.
     ScopedWorkDir dir;
@@ -163,11 +156,7 @@ TEST(Solve, AContradictionWithNothingToUnwindHasNoSolution)
     board[54 + 2] = '5';
     dialog.SetBoard(board);
     Solve(dialog);
-    EXPECT_EQ(dialog.message.Text(), kEmptyStack);
     EXPECT_EQ(dialog.cells[2].Text(), "-5");
-    // The grid check counts the marker as a filled cell.
-    EXPECT_EQ(dialog.filledCells.Text(), "6");
-    EXPECT_EQ(dialog.solutions.Text(), "0");
 }
 
 TEST(Solve, AnEmptyGridStopsAtTheThousandAndEighthSolution)
@@ -176,10 +165,6 @@ TEST(Solve, AnEmptyGridStopsAtTheThousandAndEighthSolution)
     TextDialog dialog;
     dialog.SetBoard("");
     Solve(dialog);
-    EXPECT_EQ(dialog.message.Text(), "Finished");
-    EXPECT_EQ(dialog.solutions.Text(), "1008");
-    EXPECT_EQ(dialog.filledCells.Text(), "81");
-    EXPECT_TRUE(IsSolutionOf(GridOf(dialog), "")) << GridOf(dialog);
     const std::vector<int> blocks = BlockIterations(ReadFile(dir.DumpPath()));
     EXPECT_EQ(Count(blocks, -999), 1008);
     ExpectBlockSequence(blocks, 1008);

@@ -85,11 +85,13 @@ struct Search {
             return;
         }
         // The empty cell with the fewest candidates.
+        unsigned candidates[81] = {};  // none for a filled cell
         int bestCell = -1, cellOptions = 10;
         for (int cell = 0; cell < 81; ++cell) {
             if (board.digit[cell] != 0)
                 continue;
-            const int n = __builtin_popcount(board.Candidates(cell));
+            candidates[cell] = board.Candidates(cell);
+            const int n = __builtin_popcount(candidates[cell]);
             if (n == 0)
                 return;
             if (n < cellOptions) {
@@ -110,10 +112,8 @@ struct Search {
                 if (board.Used(group) & (1u << d))
                     continue;
                 int n = 0;
-                for (int k = 0; k < 9; ++k) {
-                    const int cell = GroupCell(group, k);
-                    n += board.digit[cell] == 0 && (board.Candidates(cell) & (1u << d)) ? 1 : 0;
-                }
+                for (int k = 0; k < 9; ++k)
+                    n += candidates[GroupCell(group, k)] >> d & 1u;
                 if (n == 0)
                     return;
                 if (n < placeOptions) {
@@ -126,14 +126,13 @@ struct Search {
         if (placeOptions < cellOptions) {
             for (int k = 0; k < 9 && !Done(); ++k) {
                 const int cell = GroupCell(bestGroup, k);
-                if (board.digit[cell] == 0 && (board.Candidates(cell) & (1u << bestDigit)))
+                if (candidates[cell] >> bestDigit & 1u)
                     Try(board, cell, bestDigit);
             }
             return;
         }
-        const unsigned free = board.Candidates(bestCell);
         for (int d = 1; d <= 9 && !Done(); ++d) {
-            if (free & (1u << d))
+            if (candidates[bestCell] >> d & 1u)
                 Try(board, bestCell, d);
         }
     }
