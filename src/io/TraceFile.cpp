@@ -25,14 +25,22 @@ TraceFile* TraceFile::Open(const char* path)
     const int fd = open(path, O_RDWR | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0666);
     if (fd < 0)
         return nullptr;
-    return new TraceFile(fd);
+    return new TraceFile(fd, nullptr);
 }
 
-TraceFile::TraceFile(int fd) : fd_(fd), buffer_(new char[kBufferSize]) {}
+TraceFile* TraceFile::OpenInMemory(std::string* memory)
+{
+    memory->clear();
+    return new TraceFile(-1, memory);
+}
+
+TraceFile::TraceFile(int fd, std::string* memory) : fd_(fd), memory_(memory), buffer_(new char[kBufferSize]) {}
 
 TraceFile::~TraceFile()
 {
     Flush();
+    if (memory_)
+        return;
     struct stat status {};
     if (fstat(fd_, &status) == 0 && S_ISREG(status.st_mode))
         (void)ftruncate(fd_, static_cast<off_t>(written_));
@@ -51,6 +59,11 @@ void TraceFile::Flush()
     // A failed write (a full disk) loses only the trace; the solve goes on.
     const char* from = buffer_.get();
     size_t left = used_;
+    if (memory_) {
+        memory_->append(from, left);
+        used_ = 0;
+        return;
+    }
     while (left > 0) {
         const ssize_t n = write(fd_, from, left);
         if (n < 0 && errno == EINTR)

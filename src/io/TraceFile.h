@@ -5,6 +5,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "model/Element.h"
 
@@ -52,6 +53,9 @@ public:
     // nullptr when it cannot be opened. Whatever it held beyond what is
     // written goes when it closes.
     static TraceFile* Open(const char* path);
+    // A trace kept in memory: it replaces the contents of *memory as it is
+    // written.
+    static TraceFile* OpenInMemory(std::string* memory);
     ~TraceFile();  // flushes, cuts the file at the end of the trace and closes
 
     TraceFile(const TraceFile&) = delete;
@@ -65,11 +69,12 @@ public:
     StackLines& Lines() { return lines_; }
 
 private:
-    explicit TraceFile(int fd);
+    TraceFile(int fd, std::string* memory);
     void Flush();
 
     static constexpr size_t kBufferSize = 1 << 20;
-    int fd_;
+    int fd_;               // -1 for a trace in memory
+    std::string* memory_;  // the trace in memory, or nullptr
     long long written_ = 0;  // bytes written from the start of the file
     std::unique_ptr<char[]> buffer_;
     size_t used_ = 0;

@@ -1,4 +1,5 @@
-// The trace of a solve (and of "Unique" carving) in "../Soduco.dump": one
+// The trace of a solve (and of "Unique" carving), written where the calling
+// thread's TraceDestination says ("../Soduco.dump" by default): one
 // block per call of DumpIteration, laid out as
 //
 //     (two empty lines)
@@ -14,12 +15,11 @@
 #include <cstring>
 
 #include "solver/Soduco.h"
+#include "io/TraceDestination.h"
 #include "io/TraceFile.h"
 #include "io/TypeCommand.h"
 
 namespace {
-
-constexpr char kDumpPath[] = "../Soduco.dump";
 
 const char* DirectionName(int direction)
 {
@@ -44,7 +44,18 @@ char* AppendText(char* out, const char* text)
 
 void Soduco::OpenDump()
 {
-    dumpFile = TraceFile::Open(kDumpPath);
+    const TraceDestination& destination = CurrentTraceDestination();
+    switch (destination.kind) {
+    case TraceDestination::Kind::File:
+        dumpFile = TraceFile::Open(destination.path.c_str());
+        break;
+    case TraceDestination::Kind::Memory:
+        dumpFile = TraceFile::OpenInMemory(destination.memory);
+        break;
+    case TraceDestination::Kind::None:
+        dumpFile = nullptr;
+        break;
+    }
 }
 
 void Soduco::DumpIteration(int iteration)
@@ -81,5 +92,6 @@ void Soduco::CloseDump()
         return;
     delete dumpFile;
     dumpFile = nullptr;
-    RunTypeCommand();
+    if (CurrentTraceDestination().runCommand)
+        RunTypeCommand();
 }
