@@ -512,7 +512,7 @@ void tst_KavletEntry::contextMenuShowsTheBoardCommands()
 
 void tst_KavletEntry::kindsAfterEnteringSolvingAndGenerating()
 {
-    QCOMPARE(CountSolutions(kPuzzle, 2), 1);
+    QCOMPARE(BruteForceCount(kPuzzle, 2), 1);
     CKavletDlg dialog;
     showActive(dialog);
     for (int i = 0; i < 81; ++i)
