@@ -2,7 +2,7 @@
 // that turn it into the same bytes. PlainBlockFormatter writes each line
 // with printf's formats, in the order of the trace's layout, and is the one
 // to read; FastBlockFormatter writes the numbers by hand and keeps the stack
-// lines of its last block. TraceFile uses BlockFormatter.
+// lines of its last block. The trace is written with BlockFormatter.
 #pragma once
 
 #include <cstddef>

@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <cstring>
+#include <memory>
 #include <new>
 
 #include "io/TraceBlock.h"
@@ -87,7 +88,10 @@ constexpr size_t kRecordTextSize = 128 * 1024;
 template <typename Formatter, typename Emit>
 void FormatTraceRecords(const char* bytes, size_t used, Formatter& formatter, Emit emit)
 {
-    static thread_local char text[kRecordTextSize];
+    static thread_local std::unique_ptr<char[]> room;
+    if (!room)
+        room.reset(new char[kRecordTextSize]);
+    char* const text = room.get();
     size_t filled = 0;
     for (const char* in = bytes; in < bytes + used;) {
         const TraceBlockFields block = ReadTraceRecord(in);
