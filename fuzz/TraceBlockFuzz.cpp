@@ -15,7 +15,7 @@ namespace {
 constexpr int kEntries = 1017;
 
 struct Block {
-    std::vector<StackLine> entries = std::vector<StackLine>(kEntries);
+    std::vector<Element> entries = std::vector<Element>(kEntries);
     int values[81] = {};
     int cursors[81] = {};
     int iteration = -1;

@@ -124,7 +124,7 @@ char* AppendInt(char* out, int v)
     return end;
 }
 
-char* FastBlockFormatter::AppendStackLines(char* out, const StackLine* entries, int last)
+char* FastBlockFormatter::AppendStackLines(char* out, const Element* entries, int last)
 {
     const int n = last + 1;
     const int kept = n < lines_ ? n : lines_;
@@ -133,7 +133,7 @@ char* FastBlockFormatter::AppendStackLines(char* out, const StackLine* entries, 
         ++i;
     size_t end = i == 0 ? 0 : end_[i - 1];
     for (; i < n; ++i) {
-        const StackLine& entry = entries[i];
+        const Element& entry = entries[i];
         char* line = text_ + end;
         char* p = AppendInt(line, i);
         p = AppendText(p, ") (");

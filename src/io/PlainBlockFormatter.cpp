@@ -38,7 +38,7 @@ char* PlainBlockFormatter::Format(char* out, const TraceBlockFields& block)
     out = Printed(out, "n_solutions: %d \n", block.n_solutions);
     out = Printed(out, "=============== \n\n");
     for (int i = 0; i <= block.lastEntry; ++i) {
-        const StackLine& entry = block.entries[i];
+        const Element& entry = block.entries[i];
         out = Printed(out, "%d) (%d, %d, %d) \n", i, entry.row, entry.col, entry.value);
     }
     out = Printed(out, "\n");

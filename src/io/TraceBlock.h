@@ -7,16 +7,7 @@
 
 #include <cstddef>
 
-// A stack line's numbers.
-struct StackLine {
-    int row;
-    int col;
-    int value;
-    bool operator==(const StackLine& other) const
-    {
-        return row == other.row && col == other.col && value == other.value;
-    }
-};
+#include "model/Element.h"
 
 // What one block shows. The solver fills it from its state; this layer
 // knows nothing of the solver.
@@ -25,7 +16,7 @@ struct TraceBlockFields {
     const char* directionName = "NEUTRAL";
     int iptElements = -1;
     int n_solutions = 0;
-    const StackLine* entries = nullptr;  // the stack lines 0..lastEntry
+    const Element* entries = nullptr;  // the stack lines 0..lastEntry
     int lastEntry = 0;
     const int* values = nullptr;   // 81 cells, row-major
     const int* cursors = nullptr;  // 81 cursors, row-major
@@ -49,13 +40,13 @@ private:
     // The stack changes at its top only between two blocks of a trace, so
     // each block formats the lines from the first entry that differs from
     // the last block's and copies the lines below it.
-    char* AppendStackLines(char* out, const StackLine* entries, int last);
+    char* AppendStackLines(char* out, const Element* entries, int last);
 
     static constexpr int kMaxLines = 1017;
     static constexpr size_t kLineMax = 48;  // "i) (row, col, value) \n": i < 1017, three 11-byte numbers
 
     int lines_ = 0;  // lines 0..lines_-1 below are valid
-    StackLine shown_[kMaxLines];
+    Element shown_[kMaxLines];
     size_t end_[kMaxLines];  // where line i ends in text_
     char text_[kMaxLines * kLineMax];
 };

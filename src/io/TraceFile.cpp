@@ -51,8 +51,6 @@ TraceFile* TraceFile::OpenInMemory(std::string* memory)
 TraceFile::TraceFile(std::unique_ptr<TraceStream> stream, std::string* memory)
     : stream_(std::move(stream)), memory_(memory), chunk_(stream_ ? TraceStream::TakeChunk() : new TraceChunk)
 {
-    if (!stream_)
-        formatter_ = std::make_unique<BlockFormatter>();
 }
 
 TraceFile::~TraceFile()
@@ -71,7 +69,6 @@ void TraceFile::HandOn()
         chunk_ = stream_->Hand(chunk_);
         return;
     }
-    FormatTraceRecords(chunk_->bytes, chunk_->used, *formatter_,
-                       [this](const char* text, size_t length) { memory_->append(text, length); });
+    memory_->append(chunk_->bytes, chunk_->used);
     chunk_->used = 0;
 }

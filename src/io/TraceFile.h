@@ -1,15 +1,13 @@
-// TraceFile: the open trace behind Soduco::dumpFile. The numbers of each
-// block go into chunks as the search writes them; a file's chunks go to the
-// trace writer's thread (TraceWriter.h), which formats and writes them; a
-// trace in memory is formatted into its string a chunk at a time. When it
-// is destroyed, the trace is complete and closed.
+// TraceFile: the open trace behind Soduco::dumpFile. Blocks are formatted
+// into chunks as the search writes them; a file's chunks go to the trace
+// writer's thread (TraceWriter.h), a trace in memory grows a string. When
+// it is destroyed, the trace is complete and closed.
 #pragma once
 
 #include <memory>
 #include <string>
 
 #include "io/TraceBlock.h"
-#include "io/TraceRecord.h"
 #include "io/TraceWriter.h"
 
 class TraceFile {
@@ -26,13 +24,12 @@ public:
     TraceFile& operator=(const TraceFile&) = delete;
 
     // Appends one block.
-    void Write(const TraceBlockState& block)
+    void Write(const TraceBlockFields& block)
     {
-        const size_t size = TraceRecordSize(block.lastEntry);
-        if (chunk_->used + size > TraceChunk::kSize)
+        if (chunk_->used + TraceBlockBound(block) > TraceChunk::kSize)
             HandOn();
-        AppendTraceRecord(chunk_->bytes + chunk_->used, block);
-        chunk_->used += size;
+        char* start = chunk_->bytes;
+        chunk_->used = static_cast<size_t>(formatter_.Format(start + chunk_->used, block) - start);
     }
 
 private:
@@ -42,5 +39,5 @@ private:
     std::unique_ptr<TraceStream> stream_;  // nullptr for a trace in memory
     std::string* memory_;
     TraceChunk* chunk_;
-    std::unique_ptr<BlockFormatter> formatter_;  // for a trace in memory
+    BlockFormatter formatter_;
 };

@@ -1,10 +1,7 @@
-// Two threads for the process, started with the first file trace and never
-// stopped, each waiting for work while no trace is being written: one
-// formats the chunks of records into chunks of text, the other cuts the
-// files and writes the text. So the search, the formatting and the writing
-// of one trace run side by side. A child the program forks has neither
-// thread: it starts its own. Without threads (none could be started),
-// every job runs in the caller at once.
+// One writer thread for the process, started with the first file trace and
+// never stopped; it waits for work while no trace is being written. A child
+// the program forks has no such thread: it starts its own. Without a thread
+// (none could be started), every chunk is written by the caller at once.
 #include "io/TraceWriter.h"
 
 #include <cerrno>
@@ -16,138 +13,88 @@
 #include <thread>
 #include <unistd.h>
 
-#include "io/TraceRecord.h"
-
 namespace {
 
-constexpr int kMostWaiting = 16;  // chunks of one file on their way at once
+constexpr int kMostWaiting = 16;  // chunks of one file queued at once: 1 MiB
 
 }  // namespace
 
-template <typename PassOn>
-void TraceStream::Format(const TraceChunk& records, PassOn passOn)
-{
-    if (!text_)
-        text_ = TakeChunk();
-    for (const char* in = records.bytes; in < records.bytes + records.used;) {
-        const TraceBlockFields block = ReadTraceRecord(in);
-        if (text_->used + TraceBlockBound(block) > TraceChunk::kSize)
-            text_ = passOn(text_);
-        text_->used = static_cast<size_t>(formatter_.Format(text_->bytes + text_->used, block) - text_->bytes);
-    }
-}
-
 class TraceWriterThread {
 public:
-    enum class Kind { Cut, Format, Write };
     struct Job {
         TraceStream* stream;
-        TraceChunk* chunk;  // records to format, text to write, nullptr to cut
-        Kind kind;
-    };
-    struct Worker {
-        std::condition_variable work;  // a job was queued
-        std::deque<Job> jobs;
+        TraceChunk* chunk;  // nullptr: the cut alone
     };
 
     std::mutex lock;
+    std::condition_variable work;  // a job was queued
     std::condition_variable done;  // a job was run
-    Worker formatter;
-    Worker writer;
+    std::deque<Job> jobs;
     TraceChunk* pool = nullptr;  // free chunks, linked by next
     bool threaded = false;
 
     static TraceWriterThread& Get();
 
-    void Loop(Worker& worker)
+    // Runs one job; called without the lock.
+    static void Run(const Job& job)
+    {
+        job.stream->Cut();
+        if (job.chunk)
+            job.stream->Write(*job.chunk);
+    }
+
+    void Loop()
     {
         std::unique_lock<std::mutex> held(lock);
         for (;;) {
-            worker.work.wait(held, [&worker] { return !worker.jobs.empty(); });
-            const Job job = worker.jobs.front();
-            worker.jobs.pop_front();
+            work.wait(held, [this] { return !jobs.empty(); });
+            const Job job = jobs.front();
+            jobs.pop_front();
             held.unlock();
             Run(job);
             held.lock();
-            Ran(job);
+            if (job.chunk)
+                GiveBack(job.chunk);
+            --job.stream->waiting_;
+            done.notify_all();
         }
-    }
-
-    // Queues a job for its thread, or runs it at once without threads.
-    // Called without the lock.
-    void Queue(const Job& job)
-    {
-        if (!threaded) {
-            Run(job);
-            std::lock_guard<std::mutex> held(lock);
-            GiveBack(job.chunk);
-            return;
-        }
-        std::lock_guard<std::mutex> held(lock);
-        ++job.stream->waiting_;
-        Worker& worker = job.kind == Kind::Format ? formatter : writer;
-        worker.jobs.push_back(job);
-        worker.work.notify_one();
     }
 
     // Under the lock.
-    TraceChunk* Take()
-    {
-        TraceChunk* chunk = pool;
-        if (chunk) {
-            pool = chunk->next;
-            chunk->next = nullptr;
-        }
-        return chunk;
-    }
     void GiveBack(TraceChunk* chunk)
     {
-        if (!chunk)
-            return;
         chunk->used = 0;
         chunk->next = pool;
         pool = chunk;
     }
 
-private:
-    void Run(const Job& job)
+    // Queues a job, or runs it at once without a thread; under the lock.
+    void Queue(std::unique_lock<std::mutex>& held, const Job& job)
     {
-        switch (job.kind) {
-        case Kind::Cut:
-            job.stream->Cut();
-            break;
-        case Kind::Format:
-            job.stream->Format(*job.chunk, [this, &job](TraceChunk* text) {
-                Queue({job.stream, text, Kind::Write});
-                return TraceStream::TakeChunk();
-            });
-            break;
-        case Kind::Write:
-            job.stream->Cut();
-            job.stream->WriteText(job.chunk->bytes, job.chunk->used);
-            break;
+        if (!threaded) {
+            held.unlock();
+            Run(job);
+            held.lock();
+            if (job.chunk)
+                GiveBack(job.chunk);
+            return;
         }
-    }
-
-    // Under the lock.
-    void Ran(const Job& job)
-    {
-        GiveBack(job.chunk);
-        --job.stream->waiting_;
-        done.notify_all();
+        ++job.stream->waiting_;
+        jobs.push_back(job);
+        work.notify_one();
     }
 };
 
 namespace {
 
 pthread_mutex_t startLock = PTHREAD_MUTEX_INITIALIZER;
-TraceWriterThread* theWriter = nullptr;
+TraceWriterThread* writer = nullptr;
 
 void ForgetParentsWriter()
 {
-    // The parent's threads do not run here; its lock and chunks stay unused.
+    // The parent's writer, its lock and its chunks stay behind unused.
     pthread_mutex_init(&startLock, nullptr);
-    theWriter = nullptr;
+    writer = nullptr;
 }
 
 }  // namespace
@@ -157,21 +104,15 @@ TraceWriterThread& TraceWriterThread::Get()
     static const int installed = pthread_atfork(nullptr, nullptr, ForgetParentsWriter);
     (void)installed;
     pthread_mutex_lock(&startLock);
-    if (!theWriter) {
-        TraceWriterThread* made = new TraceWriterThread;
+    if (!writer) {
+        writer = new TraceWriterThread;
         try {
-            std::thread(&TraceWriterThread::Loop, made, std::ref(made->writer)).detach();
-            try {
-                std::thread(&TraceWriterThread::Loop, made, std::ref(made->formatter)).detach();
-                made->threaded = true;
-            } catch (const std::system_error&) {
-                // The writing thread waits for jobs that never come.
-            }
+            std::thread(&TraceWriterThread::Loop, writer).detach();
+            writer->threaded = true;
         } catch (const std::system_error&) {
         }
-        theWriter = made;
     }
-    TraceWriterThread& got = *theWriter;
+    TraceWriterThread& got = *writer;
     pthread_mutex_unlock(&startLock);
     return got;
 }
@@ -183,7 +124,9 @@ TraceStream::TraceStream(int fd, off_t cutTo) : fd_(fd), cutTo_(cutTo)
         return;
     }
     // The cut frees the old file's pages: done beside the search.
-    TraceWriterThread::Get().Queue({this, nullptr, TraceWriterThread::Kind::Cut});
+    TraceWriterThread& w = TraceWriterThread::Get();
+    std::unique_lock<std::mutex> held(w.lock);
+    w.Queue(held, {this, nullptr});
 }
 
 TraceStream::~TraceStream()
@@ -197,8 +140,12 @@ TraceChunk* TraceStream::TakeChunk()
     TraceWriterThread& w = TraceWriterThread::Get();
     {
         std::lock_guard<std::mutex> held(w.lock);
-        if (TraceChunk* chunk = w.Take())
+        if (w.pool) {
+            TraceChunk* chunk = w.pool;
+            w.pool = chunk->next;
+            chunk->next = nullptr;
             return chunk;
+        }
     }
     return new TraceChunk;
 }
@@ -209,8 +156,8 @@ TraceChunk* TraceStream::Hand(TraceChunk* full)
     {
         std::unique_lock<std::mutex> held(w.lock);
         w.done.wait(held, [this] { return waiting_ < kMostWaiting; });
+        w.Queue(held, {this, full});
     }
-    w.Queue({this, full, TraceWriterThread::Kind::Format});
     return TakeChunk();
 }
 
@@ -221,22 +168,13 @@ void TraceStream::Finish(TraceChunk* last)
         std::unique_lock<std::mutex> held(w.lock);
         w.done.wait(held, [this] { return waiting_ == 0; });
     }
-    // Nothing of this file is left with the threads: the rest is formatted
-    // and written here, without a hand-over.
+    // Nothing of this file is left with the writer: the rest is written
+    // here, without a hand-over.
     Cut();
-    Format(*last, [this](TraceChunk* text) {
-        WriteText(text->bytes, text->used);
-        text->used = 0;
-        return text;
-    });
-    TraceChunk* text = text_;
-    text_ = nullptr;
-    if (text)
-        WriteText(text->bytes, text->used);
+    Write(*last);
     {
         std::lock_guard<std::mutex> held(w.lock);
         w.GiveBack(last);
-        w.GiveBack(text);
     }
     close(fd_);
     finished_ = true;
@@ -251,12 +189,12 @@ void TraceStream::Cut()
         failed_ = true;  // the old bytes stay whole, and no new one follows them
 }
 
-void TraceStream::WriteText(const char* text, size_t length)
+void TraceStream::Write(const TraceChunk& chunk)
 {
     // A failed write (a full disk, a pipe nobody reads) loses the rest of
     // the trace; the search goes on.
-    const char* from = text;
-    size_t left = length;
+    const char* from = chunk.bytes;
+    size_t left = chunk.used;
     while (left > 0 && !failed_) {
         const ssize_t n = write(fd_, from, left);
         if (n < 0 && errno == EINTR)

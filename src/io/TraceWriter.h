@@ -1,7 +1,6 @@
-// The blocks of a trace file on their way to the file: the search fills
-// chunks with the numbers of its blocks and hands them on; a thread of the
-// process's own formats and writes them, in the order handed, while the
-// search goes on. At most a bounded number of a
+// The bytes of a trace file on their way to the file: the search fills
+// chunks and hands them on; a thread of the process's own writes them, in
+// the order handed, while the search goes on. At most a bounded number of a
 // file's chunks wait at a time, so a slow disk slows the search instead of
 // filling memory. The file is first cut to a given length, on that thread
 // too, and then only ever grows: at every moment it holds the bytes handed
@@ -11,13 +10,11 @@
 #include <cstddef>
 #include <sys/types.h>
 
-#include "io/TraceBlock.h"
-
 struct TraceChunk {
     static constexpr size_t kSize = 64 * 1024;
     size_t used = 0;
     TraceChunk* next = nullptr;  // in the pool of free chunks
-    alignas(8) char bytes[kSize];  // trace records (TraceRecord.h)
+    char bytes[kSize];
 };
 
 class TraceStream {
@@ -42,20 +39,12 @@ public:
 private:
     friend class TraceWriterThread;
     void Cut();
-    void WriteText(const char* text, size_t length);
-    // Formats the records of the chunk into text_, handing each full text
-    // chunk to passOn, which returns the chunk to go on with.
-    template <typename PassOn>
-    void Format(const TraceChunk& records, PassOn passOn);
+    void Write(const TraceChunk& chunk);
 
     int fd_;
     off_t cutTo_;
-    // Used by the formatting thread, and by the caller once that is done.
-    BlockFormatter formatter_;
-    TraceChunk* text_ = nullptr;  // the text chunk being filled
     bool cut_ = false;     // the cut is done
     bool failed_ = false;  // a write failed: the rest is dropped, so the file stays a beginning
     bool finished_ = false;
     int waiting_ = 0;  // jobs of this file queued or being run, under the writer's lock
 };
-

@@ -53,10 +53,17 @@ void Soduco::DumpIteration(int iteration)
 {
     if (!dumpFile)
         return;
+    TraceBlockFields block;
+    block.iteration = iteration;
+    block.directionName = DirectionName(direction);
+    block.iptElements = iptElements;
+    block.n_solutions = n_solutions;
+    block.entries = elements;
     // The slot above the top is shown too; never read past the stack.
-    const int lastEntry = iptElements + 1 < kStackSize ? (iptElements < -1 ? -1 : iptElements + 1) : kStackSize - 1;
-    dumpFile->Write(TraceBlockState{iteration, DirectionName(direction), iptElements, n_solutions, elements, lastEntry,
-                                    values.cells, tryIndex.cells});
+    block.lastEntry = iptElements + 1 < kStackSize ? iptElements + 1 : kStackSize - 1;
+    block.values = values.cells;
+    block.cursors = tryIndex.cells;
+    dumpFile->Write(block);
 }
 
 void Soduco::CloseDump()

@@ -20,7 +20,7 @@ struct Block {
     const char* directionName = "NEUTRAL";
     int iptElements = -1;
     int n_solutions = 0;
-    std::vector<StackLine> entries = std::vector<StackLine>(1017);
+    std::vector<Element> entries = std::vector<Element>(1017);
     int values[81] = {};
     int cursors[81] = {};
 
@@ -67,7 +67,7 @@ std::string Expected(const Block& b)
         + Printf(", iptElements:%lld.\n", b.iptElements) + Printf("n_solutions: %lld \n", b.n_solutions)
         + "=============== \n\n";
     for (int i = 0; i <= b.iptElements + 1; ++i) {
-        const StackLine& e = b.entries[static_cast<size_t>(i)];
+        const Element& e = b.entries[static_cast<size_t>(i)];
         text += Printf("%lld) (%lld, %lld, %lld) \n", i, e.row, e.col, e.value);
     }
     return text + "\n" + GridText(b.values) + "\n" + GridText(b.cursors);
@@ -96,8 +96,8 @@ TEST(TraceBlockFormat, TheEndsOfTheIntRangeInEveryCellAndCursor)
             for (int at = 0; at < 81; ++at) {
                 Block b;
                 b.iptElements = 2;
-                b.entries[0] = StackLine{0, 1, -2};
-                b.entries[1] = StackLine{4, 4, 7};
+                b.entries[0] = Element(0, 1, -2);
+                b.entries[1] = Element(4, 4, 7);
                 for (int i = 0; i < 81; ++i) {
                     b.values[i] = i % 10;
                     b.cursors[i] = i % 3 - 1;
@@ -126,7 +126,7 @@ TEST(TraceBlockFormat, TheEndsOfTheIntRangeInTheHeaderAndTheStack)
             case 2: b.entries[0].row = extreme; break;
             case 3: b.entries[0].col = extreme; break;
             case 4: b.entries[1].value = extreme; break;
-            case 5: b.directionName = "BACKWARD"; b.entries[1] = StackLine{extreme, extreme, extreme}; break;
+            case 5: b.directionName = "BACKWARD"; b.entries[1] = Element(extreme, extreme, extreme); break;
             default: b.directionName = "FORWARD"; b.iteration = -999; b.n_solutions = extreme; break;
             }
             PlainBlockFormatter plain;
@@ -160,8 +160,8 @@ TEST(TraceBlockFormat, FastAgreesWithPlainOverLongRunsOfChangingBlocks)
                 b.iptElements = draw(b.iptElements + 2) - 1;
                 break;
             case 2: {
-                StackLine& e = b.entries[static_cast<size_t>(draw(b.iptElements + 2))];
-                e = StackLine{number(10), number(10), number(11)};
+                Element& e = b.entries[static_cast<size_t>(draw(b.iptElements + 2))];
+                e.Set(number(10), number(10), number(11));
                 break;
             }
             case 3:
