@@ -164,16 +164,33 @@ TraceChunk* TraceStream::Hand(TraceChunk* full)
 void TraceStream::Finish(TraceChunk* last)
 {
     TraceWriterThread& w = TraceWriterThread::Get();
+    // The jobs of this file that the thread has not begun are taken back
+    // and run here: waiting for the thread to wake up would cost a short
+    // trace more than the work. Only a job already running is waited for.
+    std::deque<TraceWriterThread::Job> left;
     {
         std::unique_lock<std::mutex> held(w.lock);
+        for (auto job = w.jobs.begin(); job != w.jobs.end();) {
+            if (job->stream == this) {
+                left.push_back(*job);
+                job = w.jobs.erase(job);
+                --waiting_;
+            } else {
+                ++job;
+            }
+        }
         w.done.wait(held, [this] { return waiting_ == 0; });
     }
-    // Nothing of this file is left with the writer: the rest is written
-    // here, without a hand-over.
+    for (const TraceWriterThread::Job& job : left)
+        TraceWriterThread::Run(job);
     Cut();
     Write(*last);
     {
         std::lock_guard<std::mutex> held(w.lock);
+        for (const TraceWriterThread::Job& job : left) {
+            if (job.chunk)
+                w.GiveBack(job.chunk);
+        }
         w.GiveBack(last);
     }
     close(fd_);
