@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr int kMostWaiting = 16;  // chunks of one file queued at once: 1 MiB
+constexpr int kMostWaiting = 64;  // chunks of one file queued at once: 4 MiB
 
 }  // namespace
 
