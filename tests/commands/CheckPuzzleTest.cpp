@@ -50,7 +50,7 @@ std::string BoardWithSolutionsBetween(int low, int high)
     for (size_t k = 0; k < 81; ++k) {
         const size_t i = 7 * k % 81;
         board[i] = '.';
-        const int count = CountSolutions(board, high + 1);
+        const int count = BruteForceCount(board, high + 1);
         if (count > high)
             board[i] = kSolved[i];
         else if (count >= low)
@@ -74,8 +74,8 @@ std::string CellsOf(const TextDialog& dialog)
 
 TEST(CheckPuzzle, TheFixturesHaveTheCountsTheyClaim)
 {
-    EXPECT_EQ(CountSolutions(kTwoWay, 3), 2);
-    const int several = CountSolutions(kSeveral, 1009);
+    EXPECT_EQ(BruteForceCount(kTwoWay, 3), 2);
+    const int several = BruteForceCount(kSeveral, 1009);
     EXPECT_GE(several, 20);
     EXPECT_LE(several, 1008);
 }
@@ -86,7 +86,7 @@ TEST(CheckPuzzle, MessageAndSolutionsBox)
     const std::string puzzle = LoadPuzzles(PuzzleSetPath("17clue_2000.txt")).at(0);
     std::string collision = puzzle;
     collision[80] = collision[puzzle.find_first_of("123456789")];
-    const int several = CountSolutions(kSeveral, 1009);
+    const int several = BruteForceCount(kSeveral, 1009);
     struct Case {
         const char* what;
         std::string board;
@@ -177,7 +177,7 @@ TEST(CheckPuzzle, AmbiguousCellsOfABoardWithManySolutions)
     const PuzzleCheck check = OnShowSolution(dialog);
     const std::string first = GridOf(dialog);
     ASSERT_TRUE(IsSolutionOf(first, kSeveral)) << first;
-    const int count = CountSolutions(kSeveral, 1009);
+    const int count = BruteForceCount(kSeveral, 1009);
     int ambiguous = 0;
     for (int i = 0; i < 81; ++i) {
         if (!check.ambiguous[i])
@@ -186,7 +186,7 @@ TEST(CheckPuzzle, AmbiguousCellsOfABoardWithManySolutions)
         EXPECT_EQ(kSeveral[static_cast<size_t>(i)], '.') << i;
         std::string fixed = kSeveral;
         fixed[static_cast<size_t>(i)] = first[static_cast<size_t>(i)];
-        EXPECT_LT(CountSolutions(fixed, 1009), count) << i;
+        EXPECT_LT(BruteForceCount(fixed, 1009), count) << i;
     }
     EXPECT_GE(ambiguous, 4);
 }

@@ -3,6 +3,7 @@
 // collisions, out-of-range values and the empty board.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -23,20 +24,13 @@ const char* const kPuzzleSets[] = {
 // The caps the comparisons with givens removed draw from.
 const int kCaps[] = {1, 2, 7, 60};
 
-// How many puzzles of each set the brute force checks, and with how many of
-// the caps: it has no propagation, so on sparse boards (17 clues and fewer)
-// it can take seconds to reach even a few solutions.
-struct BruteForceSample {
-    const char* set;
-    size_t asGiven;
-    size_t withGivensRemoved;
-    int caps;
-};
-const BruteForceSample kBruteForceSamples[] = {
-    {"qqwing_any_2000.txt", 400, 100, 4},
-    {"17clue_2000.txt", 100, 40, 2},
-    {"forum_hardest_1905_11plus_2000.txt", 100, 100, 4},
-};
+// How many puzzles of each set are compared with givens removed.
+constexpr size_t kRemovalSample = 200;
+
+// On sparse boards (17 clues and fewer) the brute force can search for
+// seconds before it reaches even a few solutions; beyond this many nodes a
+// board is left out of the comparison.
+constexpr long kBruteForceBudget = 3000000;
 
 Luach BoardOf(const std::string& line)
 {
@@ -62,9 +56,17 @@ std::string WithGivensRemoved(std::string puzzle, int count, TestDraws& draw)
 }
 
 // The first and second solutions: as many as found says, valid, keeping the
-// givens, and different from each other.
-void ExpectSolutionsOf(const SolutionCount& result, const std::string& puzzle)
+// givens, and different from each other; among all solutions when those are
+// known.
+void ExpectSolutionsOf(const SolutionCount& result, const std::string& puzzle,
+                       const std::vector<std::string>* all = nullptr)
 {
+    if (all) {
+        for (int k = 0; k < result.found; ++k) {
+            const std::string line = FormatBoardLine(k == 0 ? result.first : result.second);
+            EXPECT_NE(std::find(all->begin(), all->end(), line), all->end()) << line;
+        }
+    }
     ASSERT_EQ(result.found, result.count < 2 ? result.count : 2);
     if (result.found >= 1) {
         EXPECT_TRUE(IsSolutionOf(FormatBoardLine(result.first), puzzle)) << FormatBoardLine(result.first);
@@ -78,61 +80,59 @@ void ExpectSolutionsOf(const SolutionCount& result, const std::string& puzzle)
 }  // namespace
 
 // Every puzzle of the three sets has exactly one solution: the counter
-// proves it and returns that solution.
-TEST(SolutionCounter, EveryPuzzleOfTheSetsHasOneSolution)
-{
-    for (const char* set : kPuzzleSets) {
-        const std::vector<std::string> puzzles = LoadPuzzles(PuzzleSetPath(set));
-        ASSERT_EQ(puzzles.size(), 2000u) << set;
-        for (const std::string& puzzle : puzzles) {
-            SCOPED_TRACE(puzzle);
-            const SolutionCount result = CountSolutions(BoardOf(puzzle), 2);
-            ASSERT_EQ(result.count, 1);
-            ExpectSolutionsOf(result, puzzle);
-        }
-    }
-}
+// proves it, as the brute force does, and returns that solution.
+class PuzzleSetTest : public testing::TestWithParam<const char*> {};
 
-// The brute force agrees on a spread of each set.
-TEST(SolutionCounter, AgreesWithBruteForceOnTheSets)
+INSTANTIATE_TEST_SUITE_P(SolutionCounter, PuzzleSetTest, testing::ValuesIn(kPuzzleSets));
+
+TEST_P(PuzzleSetTest, EveryPuzzleHasOneSolution)
 {
-    for (const BruteForceSample& sample : kBruteForceSamples) {
-        const std::vector<std::string> puzzles = SamplePuzzles(LoadPuzzles(PuzzleSetPath(sample.set)), sample.asGiven);
-        ASSERT_EQ(puzzles.size(), sample.asGiven) << sample.set;
-        for (const std::string& puzzle : puzzles) {
-            SCOPED_TRACE(puzzle);
-            const SolutionCount result = CountSolutions(BoardOf(puzzle), 2);
-            EXPECT_EQ(result.count, ::CountSolutions(puzzle, 2));
-        }
+    const std::vector<std::string> puzzles = LoadPuzzles(PuzzleSetPath(GetParam()));
+    ASSERT_EQ(puzzles.size(), 2000u);
+    for (const std::string& puzzle : puzzles) {
+        SCOPED_TRACE(puzzle);
+        const SolutionCount result = CountSolutions(BoardOf(puzzle), 2);
+        ASSERT_EQ(result.count, 1);
+        std::vector<std::string> solutions;
+        ASSERT_EQ(BruteForceCount(puzzle, 2, &solutions), 1);
+        EXPECT_EQ(FormatBoardLine(result.first), solutions.at(0));
+        ExpectSolutionsOf(result, puzzle);
     }
 }
 
 // With 1 to 20 givens removed a puzzle has from one to very many solutions;
-// both counters stop at the same cap and agree below it.
-TEST(SolutionCounter, AgreesWithBruteForceWithGivensRemoved)
+// both counters stop at the same cap and agree below it, where the two
+// solutions kept are among those the brute force lists.
+TEST_P(PuzzleSetTest, AgreesWithBruteForceWithGivensRemoved)
 {
     TestDraws draw(1309);
-    int several = 0, capped = 0;
-    for (const BruteForceSample& sample : kBruteForceSamples) {
-        const std::vector<std::string> puzzles =
-            SamplePuzzles(LoadPuzzles(PuzzleSetPath(sample.set)), sample.withGivensRemoved);
-        ASSERT_EQ(puzzles.size(), sample.withGivensRemoved) << sample.set;
-        for (const std::string& original : puzzles) {
-            for (int removed = 1; removed <= 20; removed += 1 + draw(3)) {
-                const std::string puzzle = WithGivensRemoved(original, removed, draw);
-                const int cap = kCaps[draw(sample.caps)];
-                SCOPED_TRACE(puzzle + " cap " + std::to_string(cap));
-                const SolutionCount result = CountSolutions(BoardOf(puzzle), cap);
-                ASSERT_EQ(result.count, ::CountSolutions(puzzle, cap));
-                ExpectSolutionsOf(result, puzzle);
-                several += result.count >= 2;
-                capped += result.count == cap && cap > 1;
+    int compared = 0, leftOut = 0, several = 0, capped = 0;
+    const std::vector<std::string> puzzles = SamplePuzzles(LoadPuzzles(PuzzleSetPath(GetParam())), kRemovalSample);
+    ASSERT_EQ(puzzles.size(), kRemovalSample);
+    for (const std::string& original : puzzles) {
+        for (int removed = 1; removed <= 20; removed += 1 + draw(3)) {
+            const std::string puzzle = WithGivensRemoved(original, removed, draw);
+            const int cap = kCaps[draw(4)];
+            SCOPED_TRACE(puzzle + " cap " + std::to_string(cap));
+            std::vector<std::string> solutions;
+            const int expected = BruteForceCountWithin(puzzle, cap, kBruteForceBudget, &solutions);
+            if (expected < 0) {
+                ++leftOut;
+                continue;
             }
+            ++compared;
+            const SolutionCount result = CountSolutions(BoardOf(puzzle), cap);
+            ASSERT_EQ(result.count, expected);
+            ExpectSolutionsOf(result, puzzle, expected < cap ? &solutions : nullptr);
+            several += result.count >= 2;
+            capped += result.count == cap && cap > 1;
         }
     }
-    // The removals reach boards with several solutions and past the caps.
-    EXPECT_GE(several, 300);
-    EXPECT_GE(capped, 100);
+    // Nearly every board is compared; the removals reach boards with several
+    // solutions and past the caps.
+    EXPECT_LE(leftOut, compared / 50) << compared;
+    EXPECT_GE(several, 1000);
+    EXPECT_GE(capped, 1000);
 }
 
 // A board whose givens collide has no solution, wherever the collision is;
@@ -175,7 +175,7 @@ TEST(SolutionCounter, BoardsWithoutSolution)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        EXPECT_EQ(::CountSolutions(c.board, 2), 0);
+        EXPECT_EQ(BruteForceCount(c.board, 2), 0);
         const SolutionCount result = CountSolutions(BoardOf(c.board), 2);
         EXPECT_EQ(result.count, 0);
         EXPECT_EQ(result.found, 0);
@@ -206,7 +206,7 @@ TEST(SolutionCounter, CompleteAndEmptyBoards)
         SCOPED_TRACE(cap);
         const SolutionCount result = CountSolutions(Luach(), cap);
         EXPECT_EQ(result.count, cap);
-        EXPECT_EQ(::CountSolutions(empty, cap), cap);
+        EXPECT_EQ(BruteForceCount(empty, cap), cap);
         ExpectSolutionsOf(result, empty);
     }
     EXPECT_EQ(CountSolutions(Luach(), 0).count, 1);
@@ -222,14 +222,15 @@ TEST(SolutionCounter, CountsPastTheTwoSolutionsItKeeps)
     int checked = 0;
     for (int attempt = 0; attempt < 400 && checked < 5; ++attempt) {
         const std::string puzzle = WithGivensRemoved(solved, 40 + draw(15), draw);
-        const int count = ::CountSolutions(puzzle, 20);
+        std::vector<std::string> solutions;
+        const int count = BruteForceCount(puzzle, 20, &solutions);
         if (count < 3 || count >= 20)
             continue;
         SCOPED_TRACE(puzzle);
         ++checked;
         const SolutionCount result = CountSolutions(BoardOf(puzzle), 20);
         EXPECT_EQ(result.count, count);
-        ExpectSolutionsOf(result, puzzle);
+        ExpectSolutionsOf(result, puzzle, &solutions);
     }
     EXPECT_EQ(checked, 5);
 }
