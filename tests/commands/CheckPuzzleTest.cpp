@@ -11,6 +11,7 @@
 #include "Puzzles.h"
 #include "SolveHelpers.h"
 #include "commands/CheckPuzzle.h"
+#include "commands/MessageMeanings.h"
 #include "controls/TextControls.h"
 
 namespace {
@@ -246,4 +247,23 @@ TEST(ShowSolution, AnAmbiguousBoardGetsOneOfItsSolutions)
     EXPECT_EQ(dialog.solutions.Text(), "1008");
     EXPECT_EQ(dialog.filledCells.Text(), "81");
     EXPECT_TRUE(IsSolutionOf(GridOf(dialog), kEmpty)) << GridOf(dialog);
+}
+
+// Every message of Check has plain words for the message box's tooltip.
+TEST(CheckPuzzle, EveryMessageHasWords)
+{
+    const std::string general = MessageMeaning("Warn.No.4: one cell already exists.");
+    std::vector<std::string> meanings;
+    for (const char* message : {"Check: one solution.", "Check: 2 solutions.", "Check: 1008 solutions.",
+                                "Check: more than 1008 solutions.", "Check: no solution."}) {
+        const std::string meaning = MessageMeaning(message);
+        EXPECT_NE(meaning, general) << message;
+        EXPECT_EQ(meaning.find(message), std::string::npos) << "words, not the message again";
+        meanings.push_back(meaning);
+    }
+    EXPECT_EQ(meanings[1], meanings[2]);
+    EXPECT_NE(meanings[0], meanings[1]);
+    EXPECT_NE(meanings[3], meanings[1]);
+    EXPECT_NE(meanings[4], meanings[1]);
+    EXPECT_EQ(MessageMeaning("Check: x solutions."), general);
 }
