@@ -19,9 +19,7 @@ struct Houses {
     std::uint8_t cells[27][9];
     std::uint8_t peers[81][20];
     std::uint8_t housesOf[81][3];  // row, column, box
-    // The houses that meet a cell's peers: where a placement can change
-    // candidates.
-    std::uint32_t touchedBy[81];
+    std::uint32_t houseBits[81];   // the same, bit h for house h
     // Chutes 0-2 are the bands (rows 3k..3k+2), 3-5 the stacks; in each,
     // segments[chute][line][box] are the three cells where line meets box.
     std::uint8_t segments[6][3][3][3];
@@ -51,15 +49,13 @@ struct Houses {
             housesOf[cell][0] = static_cast<std::uint8_t>(r);
             housesOf[cell][1] = static_cast<std::uint8_t>(9 + c);
             housesOf[cell][2] = static_cast<std::uint8_t>(18 + 3 * (r / 3) + c / 3);
+            houseBits[cell] = 1u << housesOf[cell][0] | 1u << housesOf[cell][1] | 1u << housesOf[cell][2];
             int n = 0;
-            touchedBy[cell] = 0;
             for (int other = 0; other < 81; ++other) {
                 const int orow = other / 9, ocol = other % 9;
                 const bool sameBox = orow / 3 == r / 3 && ocol / 3 == c / 3;
-                if (other != cell && (orow == r || ocol == c || sameBox)) {
+                if (other != cell && (orow == r || ocol == c || sameBox))
                     peers[cell][n++] = static_cast<std::uint8_t>(other);
-                    touchedBy[cell] |= 1u << orow | 1u << (9 + ocol) | 1u << (18 + 3 * (orow / 3) + ocol / 3);
-                }
             }
         }
     }
@@ -96,7 +92,7 @@ struct Grid {
     Mask candidates[81];
     bool placed[81];
     Mask settled[27];  // the digits placed in each house
-    // Houses whose candidates changed since their last hidden-single scan,
+    // Houses where a candidate went since their last hidden-single scan,
     // bit h for house h.
     std::uint32_t unscanned;
     int open;
@@ -123,12 +119,13 @@ bool Place(Grid& grid, int cell, Mask bit)
         const Mask digit = grid.candidates[next];
         for (const std::uint8_t house : kHouses.housesOf[next])
             grid.settled[house] |= digit;
-        grid.unscanned |= kHouses.touchedBy[next];
+        grid.unscanned |= kHouses.houseBits[next];
         for (const std::uint8_t peer : kHouses.peers[next]) {
             Mask& set = grid.candidates[peer];
             if (!(set & digit))
                 continue;
             set = static_cast<Mask>(set & ~digit);
+            grid.unscanned |= kHouses.houseBits[peer];
             if (set == 0)
                 return false;
             if (IsSingle(set))
@@ -194,8 +191,7 @@ bool RemoveFromSegment(Grid& grid, const std::uint8_t* segment, Mask bits, bool&
         set = static_cast<Mask>(set & ~bits);
         if (set == 0)
             return false;
-        for (const std::uint8_t house : kHouses.housesOf[segment[k]])
-            grid.unscanned |= 1u << house;
+        grid.unscanned |= kHouses.houseBits[segment[k]];
         changed = true;
     }
     return true;
