@@ -1,0 +1,38 @@
+// Work on a stream of items on several threads, with the results written in
+// the items' order. At most a fixed window of batches is in flight at once,
+// so memory stays bounded however long the stream is.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <functional>
+#include <string>
+
+#include "cli/PuzzleLines.h"
+#include "cli/Progress.h"
+
+// What one item gives: its output line(s) and any message for standard error.
+struct ItemResult {
+    std::string out;
+    std::string err;
+    bool bad = false;
+};
+
+// Fills item with the next item to work on; false at the end. Called on the
+// calling thread of RunInOrder only.
+using ItemSource = std::function<bool(InputLine& item)>;
+// Works on one item; called on the worker threads, any number at once.
+using ItemWork = std::function<void(const InputLine& item, ItemResult& result)>;
+
+struct RunSettings {
+    int threads = 1;
+    int batchSize = 16;      // items handed to a worker at once
+    int batchesPerThread = 4; // the window: threads * batchesPerThread batches
+    std::uint64_t totalBytes = 0;  // for progress: the input's size, 0 if unknown
+    long long totalItems = 0;      // for progress: the number of items, 0 if unknown
+    bool progress = false;         // a progress line on standard error
+};
+
+// Runs work on every item of source; results go to out, messages to standard
+// error, in item order. Returns the number of bad items.
+long long RunInOrder(const ItemSource& source, const ItemWork& work, const RunSettings& settings, std::FILE* out);
