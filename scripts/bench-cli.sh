@@ -3,12 +3,14 @@
 # over each puzzle set against qqwing --count-solutions, solve over the
 # qqwing set against qqwing --solve, and generate --mode unique --count 2000
 # against qqwing --generate 2000; kavlet-cli on one thread and on all cores.
-# Before timing, check's counts are held against qqwing's.
+# Before timing, check's counts are held against qqwing's. Figures are the
+# fastest of the runs, the one least disturbed by other work on the machine;
+# the means follow in brackets.
 #   scripts/bench-cli.sh [build-folder] [runs]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build}
-runs=${2:-3}
+runs=${2:-5}
 cli="$build/src/cli/kavlet-cli"
 sets=tests/data/puzzles
 cores=$(nproc)
@@ -36,17 +38,19 @@ echo "check: every puzzle of the three sets has one solution, for qqwing and kav
 # name, qqwing's command, kavlet-cli's command with JOBS for the threads.
 time_pair() {
     local name=$1 theirs=$2 ours=$3 file="$out/$RANDOM.json"
-    hyperfine --runs "$runs" --warmup 1 --style none --export-json "$file" \
+    hyperfine --runs "$runs" --warmup 2 --style none --export-json "$file" \
         --command-name "qqwing" "$theirs" \
         --command-name "one" "${ours//JOBS/1}" \
         --command-name "all" "${ours//JOBS/$cores}" >/dev/null
     python3 - "$file" "$name" "$cores" <<'PY'
 import json, sys
-results = {r["command"]: r["mean"] for r in json.load(open(sys.argv[1]))["results"]}
+runs = {r["command"]: r for r in json.load(open(sys.argv[1]))["results"]}
 name, cores = sys.argv[2], int(sys.argv[3])
-qq, one, every = results["qqwing"], results["one"], results["all"]
-print(f"{name:40s} qqwing {qq:7.3f} s | -j 1 {one:7.3f} s {qq / one:6.1f}x | "
-      f"-j {cores} {every:6.3f} s {qq / every:6.1f}x, scaling {one / every:5.2f} = {one / every / cores:4.2f} x cores")
+qq, one, every = (runs[k]["min"] for k in ("qqwing", "one", "all"))
+means = "/".join(f"{runs[k]['mean']:.3f}" for k in ("qqwing", "one", "all"))
+print(f"{name:34s} qqwing {qq:7.3f} s | -j 1 {one:6.3f} s {qq / one:5.1f}x | "
+      f"-j {cores} {every:6.3f} s {qq / every:6.1f}x, scaling {one / every:5.2f} = {one / every / cores:4.2f} x cores "
+      f"(means {means} s)")
 PY
 }
 

@@ -30,9 +30,7 @@ void CheckItem(const InputLine& item, bool solution, ItemResult& result)
 
 int RunCheck(const CommonOptions& common, const CheckOptions& options)
 {
-    // A count takes microseconds: large batches keep the hand-over cheap.
-    constexpr int kBatch = 64;
     const bool solution = options.solution;
-    return RunLines(common, options.files, kBatch,
+    return RunLines(common, options.files,
                     [solution](const InputLine& item, ItemResult& result) { CheckItem(item, solution, result); });
 }

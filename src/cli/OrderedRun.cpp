@@ -7,6 +7,8 @@
 // A batch is refilled only once the writer has written it.
 #include "cli/OrderedRun.h"
 
+#include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <mutex>
 #include <thread>
@@ -14,6 +16,9 @@
 
 namespace {
 
+// What a batch should take: long beside the hand-over (microseconds), short
+// beside a run, so that no thread is left with much when the others are done.
+constexpr double kBatchNanoseconds = 500e3;
 constexpr auto kFlushAfter = std::chrono::milliseconds(20);
 constexpr auto kProgressTick = std::chrono::milliseconds(100);
 
@@ -34,8 +39,6 @@ public:
           batches_(static_cast<size_t>(settings.threads) * static_cast<size_t>(settings.batchesPerThread)),
           progress_(stderr, settings.progress, settings.totalItems, settings.totalBytes)
     {
-        for (Batch& batch : batches_)
-            batch.items.resize(static_cast<size_t>(settings.batchSize));
     }
 
     long long Run(const ItemSource& source)
@@ -65,21 +68,44 @@ private:
             }
             // The batch at produced_ belongs to this thread until it is counted.
             Batch& batch = At(produced_);
+            const size_t size = NextBatchSize();
+            if (batch.items.size() < size)
+                batch.items.resize(size);
             batch.count = 0;
-            while (batch.count < batch.items.size() && source(batch.items[batch.count]))
+            while (batch.count < size && source(batch.items[batch.count]))
                 ++batch.count;
             std::lock_guard<std::mutex> lock(mutex_);
             if (batch.count > 0) {
                 ++produced_;
                 workReady_.notify_one();
             }
-            if (batch.count < batch.items.size()) {
+            if (batch.count < size) {
                 finished_ = true;
                 workReady_.notify_all();
                 batchDone_.notify_all();
                 return;
             }
         }
+    }
+
+    // One item at first; then as many as take about kBatchNanoseconds.
+    size_t NextBatchSize() const
+    {
+        const double perItem = nanosecondsPerItem_.load(std::memory_order_relaxed);
+        if (perItem <= 0)
+            return 1;
+        const double size = kBatchNanoseconds / perItem;
+        if (size >= settings_.maxBatch)
+            return static_cast<size_t>(settings_.maxBatch);
+        return size < 1 ? 1 : static_cast<size_t>(size);
+    }
+
+    // A moving average over the batches, each batch weighing a quarter.
+    void Measured(double perItem)
+    {
+        double old = nanosecondsPerItem_.load(std::memory_order_relaxed);
+        const double next = old <= 0 ? perItem : 0.75 * old + 0.25 * perItem;
+        nanosecondsPerItem_.compare_exchange_strong(old, next, std::memory_order_relaxed);
     }
 
     void Work()
@@ -95,6 +121,7 @@ private:
                 index = claimed_++;
             }
             Batch& batch = At(index);
+            const auto started = std::chrono::steady_clock::now();
             batch.out.clear();
             batch.err.clear();
             batch.bad = 0;
@@ -108,6 +135,8 @@ private:
                 batch.bad += result.bad ? 1 : 0;
             }
             batch.bytesRead = batch.items[batch.count - 1].bytesRead;
+            const std::chrono::duration<double, std::nano> took = std::chrono::steady_clock::now() - started;
+            Measured(took.count() / static_cast<double>(batch.count));
             std::lock_guard<std::mutex> lock(mutex_);
             batch.done = true;
             if (index == written_)
@@ -173,6 +202,7 @@ private:
     long long claimed_ = 0;
     long long written_ = 0;
     bool finished_ = false;
+    std::atomic<double> nanosecondsPerItem_{0};
 
     // The writer's own.
     std::uint64_t bytesWritten_ = 0;
@@ -186,8 +216,8 @@ long long RunInOrder(const ItemSource& source, const ItemWork& work, const RunSe
     RunSettings checked = settings;
     if (checked.threads < 1)
         checked.threads = 1;
-    if (checked.batchSize < 1)
-        checked.batchSize = 1;
+    if (checked.maxBatch < 1)
+        checked.maxBatch = 1;
     if (checked.batchesPerThread < 1)
         checked.batchesPerThread = 1;
     Window window(work, checked, out);

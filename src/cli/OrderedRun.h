@@ -1,6 +1,9 @@
 // Work on a stream of items on several threads, with the results written in
 // the items' order. At most a fixed window of batches is in flight at once,
-// so memory stays bounded however long the stream is.
+// so memory stays bounded however long the stream is. Batches are sized from
+// the time items have taken so far: items of microseconds go by the hundred,
+// items of milliseconds one by one, so that the hand-over stays cheap and
+// the threads finish together.
 #pragma once
 
 #include <cstdint>
@@ -26,7 +29,7 @@ using ItemWork = std::function<void(const InputLine& item, ItemResult& result)>;
 
 struct RunSettings {
     int threads = 1;
-    int batchSize = 16;      // items handed to a worker at once
+    int maxBatch = 256;       // the most items handed to a worker at once
     int batchesPerThread = 4; // the window: threads * batchesPerThread batches
     std::uint64_t totalBytes = 0;  // for progress: the input's size, 0 if unknown
     long long totalItems = 0;      // for progress: the number of items, 0 if unknown

@@ -9,4 +9,4 @@
 #include "cli/OrderedRun.h"
 #include "cli/Subcommands.h"
 
-int RunLines(const CommonOptions& common, const std::vector<std::string>& files, int batchSize, const ItemWork& work);
+int RunLines(const CommonOptions& common, const std::vector<std::string>& files, const ItemWork& work);

@@ -16,12 +16,11 @@ constexpr int kCannotStart = 2;
 
 }  // namespace
 
-int RunLines(const CommonOptions& common, const std::vector<std::string>& files, int batchSize, const ItemWork& work)
+int RunLines(const CommonOptions& common, const std::vector<std::string>& files, const ItemWork& work)
 {
     PuzzleLines lines(files);
     RunSettings settings;
     settings.threads = common.threads;
-    settings.batchSize = batchSize;
     settings.totalBytes = lines.TotalBytes();
     settings.progress = ProgressWanted(common.quiet);
     const long long bad = RunInOrder([&lines](InputLine& item) { return lines.Next(item); }, work, settings, stdout);
@@ -30,9 +29,6 @@ int RunLines(const CommonOptions& common, const std::vector<std::string>& files,
 
 int RunSolve(const CommonOptions& common, const SolveOptions& options)
 {
-    // A solve takes from microseconds to tens of milliseconds: small batches
-    // keep the threads evenly busy.
-    constexpr int kBatch = 4;
     const std::string& traceDir = options.traceDir;
     if (!traceDir.empty()) {
         std::error_code failed;
@@ -42,7 +38,7 @@ int RunSolve(const CommonOptions& common, const SolveOptions& options)
             return kCannotStart;
         }
     }
-    return RunLines(common, options.files, kBatch,
+    return RunLines(common, options.files,
                     [&traceDir](const InputLine& item, ItemResult& result) { SolveItem(item, traceDir, result); });
 }
 
@@ -67,8 +63,6 @@ int RunGenerate(const CommonOptions& common, const GenerateOptions& options)
     };
     RunSettings settings;
     settings.threads = common.threads;
-    // A puzzle takes about half a millisecond.
-    settings.batchSize = 8;
     settings.totalItems = options.count;
     settings.progress = ProgressWanted(common.quiet);
     RunInOrder(source, work, settings, stdout);

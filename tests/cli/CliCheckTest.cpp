@@ -72,7 +72,7 @@ TEST(CliCheck, EachLineHoldsThePuzzleAndItsCount)
     ASSERT_EQ(lines.size(), puzzles.size());
     bool sawMany = false, sawSeveral = false;
     for (size_t i = 0; i < puzzles.size(); ++i) {
-        const int count = CountSolutions(puzzles[i], 1009);  // the brute force
+        const int count = BruteForceCount(puzzles[i], 1009);
         EXPECT_EQ(lines[i], puzzles[i] + "\t" + CountText(count));
         sawMany = sawMany || count > 1008;
         sawSeveral = sawSeveral || (count > 1 && count <= 1008);

@@ -38,7 +38,7 @@ std::vector<LineCase> LineCases()
             drawn += (g ? " | " : "") + b.substr(static_cast<size_t>(9 * r + 3 * g), 3);
         drawn += r < 8 ? (r % 3 == 2 ? " +---+ " : " ") : "";
     }
-    const auto count = [](const std::string& p) { return p + "\t" + std::to_string(CountSolutions(p, 1009)); };
+    const auto count = [](const std::string& p) { return p + "\t" + std::to_string(BruteForceCount(p, 1009)); };
     return {
         {"# a comment line", ""},
         {a, count(a)},

@@ -102,7 +102,7 @@ TEST(SolutionCounter, AgreesWithBruteForceOnTheSets)
         for (const std::string& puzzle : puzzles) {
             SCOPED_TRACE(puzzle);
             const SolutionCount result = CountSolutions(BoardOf(puzzle), 2);
-            EXPECT_EQ(result.count, ::CountSolutions(puzzle, 2));
+            EXPECT_EQ(result.count, BruteForceCount(puzzle, 2));
         }
     }
 }
@@ -123,7 +123,7 @@ TEST(SolutionCounter, AgreesWithBruteForceWithGivensRemoved)
                 const int cap = kCaps[draw(sample.caps)];
                 SCOPED_TRACE(puzzle + " cap " + std::to_string(cap));
                 const SolutionCount result = CountSolutions(BoardOf(puzzle), cap);
-                ASSERT_EQ(result.count, ::CountSolutions(puzzle, cap));
+                ASSERT_EQ(result.count, BruteForceCount(puzzle, cap));
                 ExpectSolutionsOf(result, puzzle);
                 several += result.count >= 2;
                 capped += result.count == cap && cap > 1;
@@ -175,7 +175,7 @@ TEST(SolutionCounter, BoardsWithoutSolution)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        EXPECT_EQ(::CountSolutions(c.board, 2), 0);
+        EXPECT_EQ(BruteForceCount(c.board, 2), 0);
         const SolutionCount result = CountSolutions(BoardOf(c.board), 2);
         EXPECT_EQ(result.count, 0);
         EXPECT_EQ(result.found, 0);
@@ -206,7 +206,7 @@ TEST(SolutionCounter, CompleteAndEmptyBoards)
         SCOPED_TRACE(cap);
         const SolutionCount result = CountSolutions(Luach(), cap);
         EXPECT_EQ(result.count, cap);
-        EXPECT_EQ(::CountSolutions(empty, cap), cap);
+        EXPECT_EQ(BruteForceCount(empty, cap), cap);
         ExpectSolutionsOf(result, empty);
     }
     EXPECT_EQ(CountSolutions(Luach(), 0).count, 1);
@@ -222,7 +222,7 @@ TEST(SolutionCounter, CountsPastTheTwoSolutionsItKeeps)
     int checked = 0;
     for (int attempt = 0; attempt < 400 && checked < 5; ++attempt) {
         const std::string puzzle = WithGivensRemoved(solved, 40 + draw(15), draw);
-        const int count = ::CountSolutions(puzzle, 20);
+        const int count = BruteForceCount(puzzle, 20);
         if (count < 3 || count >= 20)
             continue;
         SCOPED_TRACE(puzzle);
