@@ -7,6 +7,7 @@
 // A batch is refilled only once the writer has written it.
 #include "cli/OrderedRun.h"
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -18,7 +19,7 @@ namespace {
 
 // What a batch should take: long beside the hand-over (microseconds), short
 // beside a run, so that no thread is left with much when the others are done.
-constexpr double kBatchNanoseconds = 500e3;
+constexpr double kBatchNanoseconds = 1e6;
 constexpr auto kFlushAfter = std::chrono::milliseconds(20);
 constexpr auto kProgressTick = std::chrono::milliseconds(100);
 
@@ -32,11 +33,18 @@ struct Batch {
     bool done = false;
 };
 
+size_t WindowSize(const RunSettings& settings)
+{
+    const long long wanted = static_cast<long long>(settings.threads) * settings.batchesPerThread;
+    const long long most = std::max<long long>(RunSettings::kMostBatches, 2LL * settings.threads);
+    return static_cast<size_t>(std::min(wanted, most));
+}
+
 class Window {
 public:
     Window(const ItemWork& work, const RunSettings& settings, std::FILE* out)
         : work_(work), settings_(settings), out_(out),
-          batches_(static_cast<size_t>(settings.threads) * static_cast<size_t>(settings.batchesPerThread)),
+          batches_(WindowSize(settings)),
           progress_(stderr, settings.progress, settings.totalItems, settings.totalBytes)
     {
     }

@@ -29,8 +29,14 @@ using ItemWork = std::function<void(const InputLine& item, ItemResult& result)>;
 
 struct RunSettings {
     int threads = 1;
-    int maxBatch = 256;       // the most items handed to a worker at once
-    int batchesPerThread = 4; // the window: threads * batchesPerThread batches
+    int maxBatch = 256;         // the most items handed to a worker at once
+    // The window: threads * batchesPerThread batches, at most kMostBatches
+    // (but two a thread). A batch waits to be written until every batch
+    // before it is done, so the window is what the other threads go on with
+    // while one thread is held up (a long item, or the thread set aside by
+    // the system for a time slice on a busy machine).
+    int batchesPerThread = 32;
+    static constexpr int kMostBatches = 2048;
     std::uint64_t totalBytes = 0;  // for progress: the input's size, 0 if unknown
     long long totalItems = 0;      // for progress: the number of items, 0 if unknown
     bool progress = false;         // a progress line on standard error
