@@ -20,6 +20,9 @@ namespace {
 // What a batch should take: long beside the hand-over (microseconds), short
 // beside a run, so that no thread is left with much when the others are done.
 constexpr double kBatchNanoseconds = 1e6;
+// Bounds on the text a batch holds, whatever the lines' lengths.
+constexpr size_t kBatchBytes = 64 * 1024;
+constexpr size_t kKeptCapacity = 256;
 constexpr auto kFlushAfter = std::chrono::milliseconds(20);
 constexpr auto kProgressTick = std::chrono::milliseconds(100);
 
@@ -80,14 +83,25 @@ private:
             if (batch.items.size() < size)
                 batch.items.resize(size);
             batch.count = 0;
-            while (batch.count < size && source(batch.items[batch.count]))
+            size_t bytes = 0;
+            bool more = true;
+            while (batch.count < size && bytes < kBatchBytes) {
+                InputLine& item = batch.items[batch.count];
+                // A long line once read keeps no long buffer in the window.
+                if (item.text.capacity() > kKeptCapacity)
+                    std::string().swap(item.text);
+                more = source(item);
+                if (!more)
+                    break;
+                bytes += item.text.size();
                 ++batch.count;
+            }
             std::lock_guard<std::mutex> lock(mutex_);
             if (batch.count > 0) {
                 ++produced_;
                 workReady_.notify_one();
             }
-            if (batch.count < size) {
+            if (!more) {
                 finished_ = true;
                 workReady_.notify_all();
                 batchDone_.notify_all();
