@@ -56,6 +56,8 @@ private Q_SLOTS:
     void redo();
     void copyBoard();
     void pasteBoard();
+    void checkPuzzle();
+    void showSolution();
 
 private:
     // KavletDlgLayout.cpp: the controls in tab order, at their places.
@@ -78,6 +80,12 @@ private:
     // Undo, redo, copy and paste keys; false for any other key, and while an
     // edit box has the focus.
     bool boardKey(QKeyEvent* event);
+
+    // KavletDlgCheck.cpp: the cells where two solutions differ, painted
+    // until the board changes; the keys of Check and Show solution.
+    void showAmbiguous(const bool ambiguous[81]);
+    void clearAmbiguous();
+    bool checkKey(QKeyEvent* event);
 
     // KavletDlgLooks.cpp.
     QString cellStyleSheet() const;
