@@ -35,8 +35,8 @@ public:
     void Alert(const std::string& text) override;
 
 protected:
-    // Enter clicks the focused push button and accepts the dialog from any
-    // other control, as the dialog framework the program grew up on did.
+    // Enter clicks the focused push button and, from any other control,
+    // accepts (closes) the dialog.
     void keyPressEvent(QKeyEvent* event) override;
     // KavletDlgMenu.cpp: the board commands and the About entry, for want
     // of a way to extend the window menu.
