@@ -23,22 +23,24 @@ public:
     void Show(const Soduco& state);
 
 private:
-    // The record of one cell. Invariant: shown is the digit d when the last
-    // text written through it is DigitText(d), and kUnknown when it is any
-    // other text or none has been written.
+    static constexpr int kUnknown = -1;
+
+    // A cell button that notes each text written through it in its record.
     class RecordingCell : public Control {
     public:
-        static constexpr int kUnknown = -1;
-
         void SetText(const std::string& text) override;
         std::string GetText() const override { return button->GetText(); }
         using Control::GetText;
         void Refresh() override { button->Refresh(); }
 
         Control* button = nullptr;
-        int shown = kUnknown;
+        int* shown = nullptr;
     };
 
-    RecordingCell records_[81];
+    // Invariant: shown_[i] is the digit d when the last text written to
+    // cell i is DigitText(d), and kUnknown when it is any other text or none
+    // has been written.
+    int shown_[81];
+    RecordingCell recorders_[81];
     CellButtons cells_;
 };

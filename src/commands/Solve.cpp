@@ -128,7 +128,7 @@ SolveRun::SolveRun(DialogControls& dialog)
       shown_(dialog.Cells()),
       state_(ReadBoard(dialog.Cells())),
       cellsInRange_(state_.CellsInRange(0, 9) == 1),
-      passes_(state_)
+      passes_(state_, cellsInRange_)
 {
     state_.OpenDump();
     state_.DumpIteration(kDumpBeforeLoop);

@@ -9,14 +9,13 @@ bool IsDigit(int v)
     return v >= 1 && v <= 9;
 }
 
-// Bit d set when digit d stands in the group.
+// Bit d set when digit d stands in the group; without a branch per slot,
+// since every rule takes the digits of groups.
 unsigned DigitMask(const Niple& group)
 {
     unsigned mask = 0;
-    for (int v : group.slots) {
-        if (IsDigit(v))
-            mask |= 1u << v;
-    }
+    for (int v : group.slots)
+        mask |= static_cast<unsigned>(v) - 1u < 9u ? 1u << (v & 31) : 0u;
     return mask;
 }
 
@@ -125,14 +124,7 @@ Niple Niple::Presence(const Niple& a, const Niple& b) const
     Niple presence;
     for (int d = 1; d <= 9; ++d) {
         const unsigned bit = 1u << d;
-        int code = -1;
-        if (inA & bit)
-            code = 1;
-        if (inB & bit)
-            code = 2;
-        if (inThis & bit)
-            code = 3;
-        presence.slots[d - 1] = code;
+        presence.slots[d - 1] = inThis & bit ? 3 : inB & bit ? 2 : inA & bit ? 1 : -1;
     }
     return presence;
 }

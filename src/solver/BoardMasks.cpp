@@ -48,29 +48,47 @@ unsigned FilledOf(std::uint64_t code)
     return static_cast<unsigned>(code >> 32) & 0x1FFu;
 }
 
-}  // namespace
-
-BoardMasks::BoardMasks(const Soduco& state)
+// The masks from the cell codes; with kDigitsOnly every value is taken to
+// lie in 0..9, whose class is the value plus one.
+template <bool kDigitsOnly>
+void Build(BoardMasks& masks, const Soduco& state)
 {
+    auto classOf = [](int v) { return kDigitsOnly ? v + 1 : ValueClass(v); };
     const int* cells = state.values.cells;
     for (int line = 0; line < 9; ++line) {
         std::uint64_t row = 0;
         std::uint64_t col = 0;
         std::uint64_t box = 0;
+#pragma GCC unroll 9
         for (int i = 0; i < 9; ++i) {
-            row |= kCellCodes[i][ValueClass(cells[9 * line + i])];
-            col |= kCellCodes[i][ValueClass(cells[9 * i + line])];
+            row |= kCellCodes[i][classOf(cells[9 * line + i])];
+            col |= kCellCodes[i][classOf(cells[9 * i + line])];
             // Box b is column b of the mirror, as the box view reads it.
-            box |= kCellCodes[0][ValueClass(state.boxValues.At(i, line))];
+            box |= kCellCodes[0][classOf(state.boxValues.At(i, line))];
         }
-        digitsInRow[line] = DigitsOf(row);
-        emptyInRow[line] = EmptyOf(row);
-        filledInRow[line] = FilledOf(row);
-        digitsInCol[line] = DigitsOf(col);
-        emptyInCol[line] = EmptyOf(col);
-        filledInCol[line] = FilledOf(col);
-        digitsInBox[line] = DigitsOf(box);
+        masks.digitsInRow[line] = DigitsOf(row);
+        masks.emptyInRow[line] = EmptyOf(row);
+        masks.filledInRow[line] = FilledOf(row);
+        masks.digitsInCol[line] = DigitsOf(col);
+        masks.emptyInCol[line] = EmptyOf(col);
+        masks.filledInCol[line] = FilledOf(col);
+        masks.digitsInBox[line] = DigitsOf(box);
     }
+}
+
+}  // namespace
+
+BoardMasks::BoardMasks(const Soduco& state)
+{
+    Build<false>(*this, state);
+}
+
+BoardMasks::BoardMasks(const Soduco& state, bool digitsOnly)
+{
+    if (digitsOnly)
+        Build<true>(*this, state);
+    else
+        Build<false>(*this, state);
 }
 
 void BoardMasks::Place(int r, int c, int d)

@@ -12,6 +12,10 @@ struct BoardMasks {
     // emptyIn*, filledIn*: bit c of a row (bit r of a column) for a cell that
     //   holds 0, or 1 or more; a negative marker is neither.
     explicit BoardMasks(const Soduco& state);
+    // The same, for a caller that knows every value and mirror value lies in
+    // 0..9 (as in a solve whose grid held nothing else), which spares the
+    // build its tests of the value's range.
+    BoardMasks(const Soduco& state, bool digitsOnly);
     // Records digit d (1..9) placed at the empty cell (r, c).
     void Place(int r, int c, int d);
 

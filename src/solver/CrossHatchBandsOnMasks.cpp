@@ -8,6 +8,7 @@
 //   o2    .  .  .      only go to v, where the one empty cell is (v, l3).
 //
 // If l3 already holds d, the board has no solution.
+#include "solver/Lanes.h"
 #include "solver/MaskedPasses.h"
 
 namespace {
@@ -47,20 +48,23 @@ int CrossHatch(CellButtons& cellButtons, Soduco& state, BoardMasks& masks, const
     work(6);
 
     // Bit v: something is forced on cross line v in the band, i.e. across[v]
-    // holds a digit that the band's box on v lacks. With it the scans below
+    // holds a digit that the band's box on v lacks; cross lines 0..7 at once,
+    // one lane each (Lanes.h), and line 8 on its own. With it the scans below
     // visit only the gaps where the rule fires.
+    Lanes acrossLanes = Lanes::Load(across);
     auto forcedOn = [&](int band) {
-        unsigned lines = 0;
-        for (int v = 0; v < 9; ++v) {
-            if (across[v] & ~masks.digitsInBox[boxOf(band, v)])
-                lines |= 1u << v;
-        }
-        return lines;
+        const unsigned b0 = masks.digitsInBox[boxOf(band, 0)];
+        const unsigned b1 = masks.digitsInBox[boxOf(band, 3)];
+        const unsigned b2 = masks.digitsInBox[boxOf(band, 6)];
+        const unsigned lines = AndNot(acrossLanes, Lanes::ByThrees(b0, b1, b2)).NonZero();
+        return lines | ((across[8] & ~b2) != 0 ? 0x100u : 0u);
     };
 
     int result = kPassNothing;
     for (int band = 0; band < 9; band += 3) {
         unsigned forcedLines = forcedOn(band);
+        // Unrolled, so that each of the three scans knows its lines.
+#pragma GCC unroll 3
         for (int k = 0; k < 3; ++k) {
             // l3, the line that must hold the empty cell, is band+2, band, band+1.
             const int l1 = band + k % 3;
@@ -82,6 +86,7 @@ int CrossHatch(CellButtons& cellButtons, Soduco& state, BoardMasks& masks, const
                 PlaceDerivedDigit(cellButtons, state, Element(r, c, d));
                 masks.Place(r, c, d);
                 work(v - v % 3);
+                acrossLanes = Lanes::Load(across);
                 forcedLines = forcedOn(band);
                 // The placement filled only (v, l3): the scan goes on above v.
                 gaps = filled[l1] & filled[l2] & empty[l3] & forcedLines & ~((2u << v) - 1u);

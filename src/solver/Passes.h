@@ -15,7 +15,7 @@
 // The plain passes: each takes its views of the state afresh.
 class PlainPassSet {
 public:
-    explicit PlainPassSet(const Soduco&) {}
+    PlainPassSet(const Soduco&, bool) {}
 
     int ColumnBands(CellButtons& cells, Soduco& state) { return CrossHatchColumnBands(cells, state); }
     int RowBands(CellButtons& cells, Soduco& state) { return CrossHatchRowBands(cells, state); }
@@ -37,7 +37,8 @@ public:
 // unwind (which empties cells) leaves them to be rebuilt at the next pass.
 class MaskedPassSet {
 public:
-    explicit MaskedPassSet(const Soduco& state) : masks_(state) {}
+    // digitsOnly: every cell holds 0..9 (the box mirror follows the cells).
+    MaskedPassSet(const Soduco& state, bool digitsOnly) : masks_(state, digitsOnly), digitsOnly_(digitsOnly) {}
 
     int ColumnBands(CellButtons& cells, Soduco& state) { return CrossHatchColumnBands(cells, state, Current(state)); }
     int RowBands(CellButtons& cells, Soduco& state) { return CrossHatchRowBands(cells, state, Current(state)); }
@@ -68,12 +69,13 @@ private:
     BoardMasks& Current(const Soduco& state)
     {
         if (!current_)
-            masks_ = BoardMasks(state);
+            masks_ = BoardMasks(state, digitsOnly_);
         current_ = true;
         return masks_;
     }
 
     BoardMasks masks_;
+    bool digitsOnly_;
     bool current_ = true;
 };
 
