@@ -2,6 +2,7 @@
 #include "commands/ShownGrid.h"
 
 #include "commands/Grid.h"
+#include "solver/Lanes.h"
 
 ShownGrid::ShownGrid(CellButtons& grid)
 {
@@ -25,10 +26,19 @@ void ShownGrid::RecordingCell::SetText(const std::string& text)
 
 void ShownGrid::Show(const Soduco& state)
 {
-    // A value outside 0..9 has no digit text to match its record.
-    for (int i = 0; i < 81; ++i) {
-        const int v = state.values.cells[i];
-        if (v != shown_[i] || static_cast<unsigned>(v) > 9u)
-            SetNumberText(recorders_[i], v);
+    // Cell i is written when its value differs from its record, or lies
+    // outside 0..9 and so has no digit text to match. Eight cells are
+    // compared at once; the last one on its own.
+    const int* values = state.values.cells;
+    for (int first = 0; first + Lanes::kCount <= 81; first += Lanes::kCount) {
+        const Lanes cells = Lanes::LoadClamped(values + first);
+        unsigned redraw = Differ(cells, Lanes::LoadClamped(shown_ + first)) | cells.Outside(0, 9);
+        for (; redraw != 0; redraw &= redraw - 1) {
+            const int i = first + __builtin_ctz(redraw);
+            SetNumberText(recorders_[i], values[i]);
+        }
     }
+    const int v = values[80];
+    if (v != shown_[80] || static_cast<unsigned>(v) > 9u)
+        SetNumberText(recorders_[80], v);
 }

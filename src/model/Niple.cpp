@@ -14,6 +14,7 @@ bool IsDigit(int v)
 unsigned DigitMask(const Niple& group)
 {
     unsigned mask = 0;
+#pragma GCC unroll 9
     for (int v : group.slots)
         mask |= static_cast<unsigned>(v) - 1u < 9u ? 1u << (v & 31) : 0u;
     return mask;
@@ -122,6 +123,7 @@ Niple Niple::Presence(const Niple& a, const Niple& b) const
     const unsigned inB = DigitMask(b);
     const unsigned inThis = DigitMask(*this);
     Niple presence;
+#pragma GCC unroll 9
     for (int d = 1; d <= 9; ++d) {
         const unsigned bit = 1u << d;
         presence.slots[d - 1] = inThis & bit ? 3 : inB & bit ? 2 : inA & bit ? 1 : -1;

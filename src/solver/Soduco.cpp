@@ -111,6 +111,14 @@ int Soduco::CountEmptyCells() const
 
 Element Soduco::FirstEmptyCell() const
 {
+    if (nRows == 9 && nCols == 9) {
+        // The whole grid in row-major order: the cells as they lie.
+        for (int i = 0; i < 81; ++i) {
+            if (values.cells[i] == 0)
+                return Element(i / 9, i % 9, 0);
+        }
+        return Element(-1, -1, -1);
+    }
     for (int r = 0; r < nRows; ++r) {
         for (int c = 0; c < nCols; ++c) {
             if (values.At(r, c) == 0)

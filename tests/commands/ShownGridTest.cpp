@@ -115,12 +115,15 @@ TEST(ShownGrid, FollowsTheStateFromOneRedrawToTheNext)
     }
     state.SetCell(Element(0, 3, 0));
     state.SetCell(Element(0, 4, 0));
+    state.SetCell(Element(0, 7, -1));
+    state.SetCell(Element(1, 0, -2147483647 - 1));
+    state.SetCell(Element(2, 2, 65546));
     state.SetCell(Element(8, 8, -1));
     grid.Written();
     shown.Show(state);
-    EXPECT_EQ(grid.Written(), std::vector<int>({3, 4, 80}));
+    EXPECT_EQ(grid.Written(), std::vector<int>({3, 4, 7, 9, 20, 80}));
     EXPECT_EQ(grid.Texts(), ShownTexts(state));
     // A value outside 0..9 has no digit text to record: written every time.
     shown.Show(state);
-    EXPECT_EQ(grid.Written(), std::vector<int>({80}));
+    EXPECT_EQ(grid.Written(), std::vector<int>({7, 9, 20, 80}));
 }
