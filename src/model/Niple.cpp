@@ -22,12 +22,6 @@ unsigned DigitMask(const Niple& group)
 
 }  // namespace
 
-Niple::Niple()
-{
-    for (int& slot : slots)
-        slot = -1;
-}
-
 bool Niple::operator==(const Niple& other) const
 {
     for (int i = 0; i < kSlots; ++i) {
@@ -43,12 +37,6 @@ void Niple::Clear()
     count = 0;
     size = kSlots;
     mode = 2;
-}
-
-void Niple::ClearSlots()
-{
-    for (int& slot : slots)
-        slot = 0;
 }
 
 int Niple::CountEmpty() const
