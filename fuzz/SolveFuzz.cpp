@@ -9,7 +9,6 @@
 
 #include "BruteForce.h"
 #include "FuzzInput.h"
-#include "SolutionCount.h"
 #include "model/TextNumber.h"
 #include "commands/Solve.h"
 #include "commands/Grid.h"
@@ -18,8 +17,8 @@
 namespace {
 
 constexpr int kMostSolutions = 1008;  // the search stops at the 1008th solution
-// Search nodes of the oracle: counting 1008 solutions takes a few thousand;
-// this bounds a pathological grid to well under a second.
+// Search nodes of the oracle: counting 1008 solutions of the empty grid takes
+// about ten thousand; this bounds a pathological grid to well under a second.
 constexpr long kOracleBudget = 200000;
 
 const char kFinished[] = "Finished";
@@ -142,7 +141,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     // cap, and was not cut off by the iteration limit, it is exact. On a
     // puzzle of digits, "Finished" means exactly that; an exhausted stack
     // without a solution means there is none.
-    const int truth = CountSolutionsWithin(puzzle.board, kMostSolutions, kOracleBudget);
+    const int truth = BruteForceCountWithin(puzzle.board, kMostSolutions, kOracleBudget);
     if (truth < 0)
         return 0;  // the oracle could not settle it: nothing to compare
     FUZZ_CHECK(solutions <= truth, "counted " + std::to_string(solutions) + " solutions, there are " +

@@ -19,7 +19,9 @@
 #include <unistd.h>
 #include <vector>
 
+#include "AsUser.h"
 #include "Puzzles.h"
+#include "ScriptedChooser.h"
 #include "TestFiles.h"
 #include "WorkDir.h"
 #include "commands/BoardCommands.h"
@@ -36,73 +38,12 @@ const std::string kNineRows = "530070000\n600195000\n098000060\n800060003\n40080
                               "700020006\n060000280\n000419005\n000080079\n";
 const std::string kOldFile = "good old board\n";
 
-class Chooser : public FileChooser {
-public:
-    bool ChooseFilesToLoad(std::vector<std::string>& paths) override
-    {
-        paths = loadPaths;
-        // What happens to the files after the user chose them and before
-        // the command opens them.
-        if (afterChoosing)
-            afterChoosing();
-        return true;
-    }
-    bool ChooseFileToSave(std::string& path) override
-    {
-        path = savePath;
-        return true;
-    }
-    bool ConfirmReplace(const std::string& path) override
-    {
-        replaceAsked.push_back(path);
-        return true;
-    }
-
-    std::vector<std::string> loadPaths;
-    std::function<void()> afterChoosing;
-    std::string savePath;
-    std::vector<std::string> replaceAsked;
-};
-
-
-
 // A dialog with a board and a message of its own, so that a command that
 // changes either shows.
 void ShowOtherBoard(TextDialog& dialog)
 {
     dialog.SetBoard("123456789");
     dialog.message.SetText("earlier text");
-}
-
-// Runs check where permissions bite: as root (who passes every permission
-// check) in a child process that becomes the unprivileged user 65534, else
-// in this process. The folders of dir are opened to that user first.
-// Returns "" when check held, else what went wrong.
-std::string AsUnprivilegedUser(const ScopedWorkDir& dir, const std::function<bool()>& check)
-{
-    if (geteuid() != 0)
-        return check() ? "" : "the check failed";
-    chmod(dir.Parent().c_str(), 0755);
-    chmod(dir.Run().c_str(), 0755);
-    const pid_t child = fork();
-    if (child < 0)
-        return "fork failed";
-    if (child == 0) {
-        if (setgid(65534) != 0 || setuid(65534) != 0)
-            _exit(2);
-        _exit(check() ? 0 : 1);
-    }
-    int status = 0;
-    if (waitpid(child, &status, 0) != child || !WIFEXITED(status))
-        return "the child process did not end normally";
-    switch (WEXITSTATUS(status)) {
-    case 0:
-        return "";
-    case 2:
-        return "could not become an unprivileged user";
-    default:
-        return "the check failed as an unprivileged user";
-    }
 }
 
 }  // namespace
@@ -117,11 +58,13 @@ TEST(SaveFault, FolderWithoutWritePermission)
     chmod(folder.c_str(), 0555);
 
     // An existing file (replaced through a temporary file beside it) and a new one.
+    chmod(dir.Parent().c_str(), 0755);
+    chmod(dir.Run().c_str(), 0755);
     for (const char* name : {"board.txt", "new.txt"}) {
-        const std::string problem = AsUnprivilegedUser(dir, [&] {
+        const std::string problem = AsUnprivilegedUser([&] {
             TextDialog dialog;
             ShowOtherBoard(dialog);
-            Chooser chooser;
+            ScriptedChooser chooser;
             chooser.savePath = folder + "/" + name;
             OnSave(dialog, chooser);
             return dialog.alerts == std::vector<std::string>{kCannotSave} && dialog.message.Text() == "earlier text"
@@ -155,7 +98,7 @@ TEST(SaveFault, DeviceOrFifoInPlaceOfTheFile)
     for (const Case& c : {Case{full, S_IFCHR}, Case{dir.Run() + "/link-to-full", S_IFCHR}, Case{"fifo", S_IFIFO}}) {
         TextDialog dialog;
         ShowOtherBoard(dialog);
-        Chooser chooser;
+        ScriptedChooser chooser;
         chooser.savePath = c.path;
         alarm(20);  // a write that waits for a reader kills the test instead of hanging the suite
         OnSave(dialog, chooser);
@@ -186,7 +129,7 @@ TEST(SaveFault, DiskFillsUpDuringTheWrite)
             _exit(2);
         TextDialog dialog;
         ShowOtherBoard(dialog);
-        Chooser chooser;
+        ScriptedChooser chooser;
         chooser.savePath = "board.txt";
         OnSave(dialog, chooser);
         _exit(dialog.alerts == std::vector<std::string>{kCannotSave} && dialog.message.Text() == "earlier text" ? 0 : 1);
@@ -223,7 +166,7 @@ TEST(LoadFault, HundredMegabytesOfDigits)
         TextDialog dialog;
         ShowOtherBoard(dialog);
         const std::vector<std::string> before = dialog.CellTexts();
-        Chooser chooser;
+        ScriptedChooser chooser;
         chooser.loadPaths = {"big.txt"};
         OnLoad(dialog, chooser);
         EXPECT_EQ(dialog.message.Text(), kBadBoardFile);
@@ -242,7 +185,7 @@ TEST(LoadFault, HundredMegabytesOfDigits)
         close(fd);
     }
     TextDialog dialog;
-    Chooser chooser;
+    ScriptedChooser chooser;
     chooser.loadPaths = {"big.txt"};
     OnLoad(dialog, chooser);
     EXPECT_EQ(dialog.filledCells.Text(), "30");
@@ -280,7 +223,7 @@ TEST(LoadFault, FileChangesBetweenChoosingAndReading)
         WriteText("second.txt", "1 2 3 4 5 6 7 8 9\n");
         TextDialog dialog;
         ShowOtherBoard(dialog);
-        Chooser chooser;
+        ScriptedChooser chooser;
         chooser.loadPaths = {"first.txt", "second.txt"};
         chooser.afterChoosing = [&] { c.change("second.txt"); };
         OnLoad(dialog, chooser);
