@@ -2,7 +2,9 @@
 // numbers, junk) on the in-memory dialog. Solve returns; a reported solution
 // is a complete valid grid keeping the puzzle's digits; and on a puzzle of
 // digits and empty cells its count agrees with an independent solution
-// counter wherever the search ran to its end.
+// counter wherever the search ran to its end. Before the solve, the plain
+// deduction passes and the passes on board masks sweep the same board and
+// must leave the same state and the same cell texts.
 #include <string>
 
 #include "BruteForce.h"
@@ -10,6 +12,7 @@
 #include "model/TextNumber.h"
 #include "commands/Solve.h"
 #include "commands/Grid.h"
+#include "solver/MaskedPasses.h"
 
 namespace {
 
@@ -61,6 +64,53 @@ void CheckShownSolution(const TextDialog& dialog, const Puzzle& puzzle)
     FUZZ_CHECK(dialog.filledCells.Text() == "81", "a solution found, but filled cells show " + dialog.filledCells.Text());
 }
 
+// The working state as the solve reads it from the cells.
+Soduco WorkingStateOf(const Puzzle& puzzle)
+{
+    Soduco state;
+    for (int i = 0; i < 81; ++i)
+        state.values.cells[i] = puzzle.values[i];
+    state.RebuildBoxValues();
+    return state;
+}
+
+// Sweeps of the three passes as the solve runs them, plain and on one set of
+// masks, compared after every pass.
+void CheckPassesAgree(const uint8_t* data, size_t size, const Puzzle& puzzle)
+{
+    TextDialog plainDialog;
+    TextDialog maskedDialog;
+    FillCells(plainDialog, data, size);
+    FillCells(maskedDialog, data, size);
+    Soduco plain = WorkingStateOf(puzzle);
+    Soduco masked = plain;
+    BoardMasks masks(masked);
+    auto agree = [&](const char* pass, int plainResult, int maskedResult) {
+        FUZZ_CHECK(plainResult == maskedResult, std::string(pass) + ": the plain pass gives " +
+                                                    std::to_string(plainResult) + ", the one on masks " +
+                                                    std::to_string(maskedResult));
+        FUZZ_CHECK(plain == masked, std::string(pass) + ": the two passes leave different states");
+        FUZZ_CHECK(plainDialog.CellTexts() == maskedDialog.CellTexts(),
+                   std::string(pass) + ": the two passes leave different cell texts");
+        return plainResult;
+    };
+    for (int sweep = 0; sweep < 81; ++sweep) {
+        const int columns = agree("CrossHatchColumnBands", CrossHatchColumnBands(plainDialog.cellButtons, plain),
+                                  CrossHatchColumnBands(maskedDialog.cellButtons, masked, masks));
+        if (columns == kPassContradiction)
+            return;
+        const int rows = agree("CrossHatchRowBands", CrossHatchRowBands(plainDialog.cellButtons, plain),
+                               CrossHatchRowBands(maskedDialog.cellButtons, masked, masks));
+        if (rows == kPassContradiction)
+            return;
+        const int singles =
+            agree("FillSingleCandidates", FillSingleCandidates(plainDialog.cellButtons, plain, 3, 3),
+                  FillSingleCandidates(maskedDialog.cellButtons, masked, 3, 3, masks));
+        if (columns != kPassProgress && rows != kPassProgress && singles != kPassProgress)
+            return;
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -69,6 +119,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     TextDialog dialog;
     FillCells(dialog, data, size);
     const Puzzle puzzle = ReadPuzzle(dialog);
+    CheckPassesAgree(data, size, puzzle);
 
     Solve(dialog);
 
