@@ -25,7 +25,7 @@ public:
     }
     int Guess(Control& message, CellButtons& cells, Soduco& state, int boxRows, int boxCols)
     {
-        return GuessStep(message, cells, state, boxRows, boxCols);
+        return GuessStep(message, cells, state, boxRows, boxCols, GuessCandidates);
     }
     int Unwind(Soduco& state) { return state.Unwind(); }
 };
@@ -48,7 +48,7 @@ public:
     }
     int Guess(Control& message, CellButtons& cells, Soduco& state, int boxRows, int boxCols)
     {
-        const int result = GuessStep(message, cells, state, boxRows, boxCols);
+        const int result = GuessStep(message, cells, state, boxRows, boxCols, GuessCandidatesByBits);
         if (result == kGuessPlaced) {
             const Element& guess = state.elements[state.iptElements];
             const int d = state.values.At(guess.row, guess.col);
