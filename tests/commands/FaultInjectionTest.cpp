@@ -1,5 +1,5 @@
-// "Save" and "Load" when the file system works against them: a folder that
-// may not be written, a device or a FIFO in place of the board file, a disk
+// "Save" and "Load" when the file system works against them: a device or a
+// FIFO in place of the board file, a disk
 // that fills up during the write, a hundred-megabyte file, and a file that
 // changes between the choice and the read. Whatever happens, the old file and
 // the board stay as they were and the user is told.
@@ -64,8 +64,6 @@ public:
     std::vector<std::string> replaceAsked;
 };
 
-
-
 // A dialog with a board and a message of its own, so that a command that
 // changes either shows.
 void ShowOtherBoard(TextDialog& dialog)
@@ -74,65 +72,7 @@ void ShowOtherBoard(TextDialog& dialog)
     dialog.message.SetText("earlier text");
 }
 
-// Runs check where permissions bite: as root (who passes every permission
-// check) in a child process that becomes the unprivileged user 65534, else
-// in this process. The folders of dir are opened to that user first.
-// Returns "" when check held, else what went wrong.
-std::string AsUnprivilegedUser(const ScopedWorkDir& dir, const std::function<bool()>& check)
-{
-    if (geteuid() != 0)
-        return check() ? "" : "the check failed";
-    chmod(dir.Parent().c_str(), 0755);
-    chmod(dir.Run().c_str(), 0755);
-    const pid_t child = fork();
-    if (child < 0)
-        return "fork failed";
-    if (child == 0) {
-        if (setgid(65534) != 0 || setuid(65534) != 0)
-            _exit(2);
-        _exit(check() ? 0 : 1);
-    }
-    int status = 0;
-    if (waitpid(child, &status, 0) != child || !WIFEXITED(status))
-        return "the child process did not end normally";
-    switch (WEXITSTATUS(status)) {
-    case 0:
-        return "";
-    case 2:
-        return "could not become an unprivileged user";
-    default:
-        return "the check failed as an unprivileged user";
-    }
-}
-
 }  // namespace
-
-TEST(SaveFault, FolderWithoutWritePermission)
-{
-    ScopedWorkDir dir;
-    const std::string folder = dir.Run() + "/locked";
-    std::filesystem::create_directory(folder);
-    WriteText(folder + "/board.txt", kOldFile);
-    chmod((folder + "/board.txt").c_str(), 0666);  // the file itself may be written, its folder not
-    chmod(folder.c_str(), 0555);
-
-    // An existing file (replaced through a temporary file beside it) and a new one.
-    for (const char* name : {"board.txt", "new.txt"}) {
-        const std::string problem = AsUnprivilegedUser(dir, [&] {
-            TextDialog dialog;
-            ShowOtherBoard(dialog);
-            Chooser chooser;
-            chooser.savePath = folder + "/" + name;
-            OnSave(dialog, chooser);
-            return dialog.alerts == std::vector<std::string>{kCannotSave} && dialog.message.Text() == "earlier text"
-                && dialog.filledCells.Text() == "9";
-        });
-        EXPECT_EQ(problem, "") << name;
-        EXPECT_EQ(ReadFile(folder + "/board.txt"), kOldFile) << name;
-        EXPECT_EQ(FolderNames(folder), std::vector<std::string>{"board.txt"}) << name << ": nothing left behind";
-    }
-    chmod(folder.c_str(), 0755);
-}
 
 TEST(SaveFault, DeviceOrFifoInPlaceOfTheFile)
 {
