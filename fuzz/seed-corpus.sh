@@ -41,6 +41,18 @@ fuzz_board_file)
     fixtures 'board_*'
     sample_puzzles '*' 200 as_board_file
     ;;
+fuzz_board_commands)
+    # Two bytes of settings (where Save writes, the answer to "replace?", a
+    # size limit: 0 none, 40 below a board's 90 bytes, 89 one byte short,
+    # 90 just enough), then a board file.
+    for fixture in tests/data/board_*; do
+        [ -f "$fixture" ] || continue
+        for settings in '\000\000' '\001\000' '\002\000' '\003\000' '\004\000' '\000\050' '\001\050' \
+            '\002\050' '\003\050' '\000\131' '\003\132'; do
+            { printf "$settings"; cat "$fixture"; } >"$corpus/$(basename "$fixture")-$(printf "$settings" | od -An -tx1 | tr -d ' ')"
+        done
+    done
+    ;;
 fuzz_solve)
     # A solve of a hard puzzle runs to the iteration limit (a second or so in
     # this build): few of those, more of the quick ones.
