@@ -13,11 +13,14 @@
 #include "BruteForce.h"
 #include "FuzzInput.h"
 #include "SolutionCount.h"
+#include "ReferencePasses.h"
 #include "TraceCheck.h"
 #include "io/TraceDestination.h"
 #include "model/TextNumber.h"
 #include "commands/Solve.h"
 #include "commands/Grid.h"
+#include "solver/DeductionPasses.h"
+#include "solver/Soduco.h"
 
 namespace {
 
@@ -93,10 +96,17 @@ void CheckTrace(const TraceSummary& summary, const std::string& fault, const std
 // A board whose digits collide has no solution. Unless an error ended the
 // search (an unchanged iteration) or the limit cut it off, the grid check at
 // the end finds the collision, marks a cell and has the last word.
-void CheckCollidingPuzzle(const TextDialog& dialog, const std::string& message, int solutions)
+void CheckCollidingPuzzle(const TextDialog& dialog, const TraceSummary& summary, const std::string& message,
+                          int solutions)
 {
     FUZZ_CHECK(solutions == 0, "a solution of a puzzle whose digits collide");
-    FUZZ_CHECK(message == kGridCollision || message == kMainLoop || message == kCutOff,
+    // After the unchanged iteration of a complete board the message says
+    // "Finished": the error keeps the collision message and the grid check away.
+    bool complete = summary.lastValuesKnown;
+    for (int v : summary.lastValues)
+        complete &= v != 0;
+    FUZZ_CHECK(message == kGridCollision || message == kMainLoop || message == kCutOff ||
+                   (message == kFinished && complete),
                "a puzzle whose digits collide ends with " + message);
     if (message == kGridCollision) {
         int marked = 0;
@@ -140,17 +150,23 @@ void CheckGridAfterNoSolution(const TextDialog& dialog, const TraceSummary& summ
 {
     if (!summary.lastValuesKnown)
         return;
+    // Until an unwind redraws the whole grid, the cells nothing was written
+    // into keep the texts they were given (" 5", "x"): their values count.
+    int stepsBack = 0;
+    for (const TraceBlock& block : summary.blocks)
+        stepsBack += block.iteration >= 0 && block.direction == BACKWARD;
+    const bool redrawn = stepsBack >= 2;
     int markers = 0;
     int filled = 0;
     for (int i = 0; i < 81; ++i) {
         const std::string& text = dialog.cells[i].Text();
         const int value = summary.lastValues[i];
-        filled += text != "0";
+        filled += CellValue(text) != 0;
         if ((text == "-5" || text == "-6") && value == 0) {
             ++markers;
             continue;
         }
-        FUZZ_CHECK(value >= 0 && text == std::to_string(value),
+        FUZZ_CHECK(value >= 0 && (redrawn ? text == std::to_string(value) : CellValue(text) == value),
                    "after \"No solution\" cell " + std::to_string(i) + " shows \"" + text + "\", the last block " +
                        std::to_string(value));
     }
@@ -158,6 +174,65 @@ void CheckGridAfterNoSolution(const TextDialog& dialog, const TraceSummary& summ
     FUZZ_CHECK(dialog.filledCells.Text() == std::to_string(filled),
                "after \"No solution\" the filled cells show " + dialog.filledCells.Text() + ", the grid has " +
                    std::to_string(filled));
+}
+
+// The deduction sweeps of the NEUTRAL iterations before the first step back
+// (after one, the box mirror may keep a digit the unwind took from the
+// cells), held to the plain passes: from the board of the iteration's block,
+// sweeps of the three passes until one makes no progress or meets a
+// contradiction must leave the board of the next iteration's block, and the
+// direction that says whether they met one or completed the board.
+void CheckEarlySweeps(const TraceSummary& summary)
+{
+    const std::vector<TraceBlock>& blocks = summary.blocks;
+    for (size_t i = 1; i + 1 < blocks.size() && i + 1 < kEarlyBlocks; ++i) {
+        const TraceBlock& block = blocks[i];
+        if (block.iteration < 0)
+            continue;  // a solution block
+        if (block.direction == BACKWARD)
+            return;
+        if (block.direction != NEUTRAL)
+            continue;
+        size_t next = i + 1;
+        const bool solved = blocks[next].iteration < 0;
+        if (solved)
+            ++next;
+        if (next >= summary.earlyValues.size() || !summary.earlyValuesKnown[i] || !summary.earlyValuesKnown[next])
+            return;
+        const std::array<int, 81>& before = summary.earlyValues[i];
+        const std::array<int, 81>& after = summary.earlyValues[next];
+
+        Soduco state;
+        state.FillTryIndex(-1);
+        for (int c = 0; c < 81; ++c)
+            state.values.cells[c] = before[static_cast<size_t>(c)];
+        state.RebuildBoxValues();
+        TextDialog scratch;
+        bool progress = false;
+        bool contradiction = false;
+        do {
+            const int columns = ReferenceCrossHatchColumnBands(scratch.cellButtons, state);
+            const int rows = columns == kPassContradiction ? -1 : ReferenceCrossHatchRowBands(scratch.cellButtons, state);
+            contradiction = columns == kPassContradiction || rows == kPassContradiction;
+            const int singles =
+                contradiction ? -1 : ReferenceFillSingleCandidates(scratch.cellButtons, state, 3, 3);
+            progress = columns == kPassProgress || rows == kPassProgress || singles == kPassProgress;
+        } while (progress && !contradiction);
+
+        for (int c = 0; c < 81; ++c)
+            FUZZ_CHECK(state.values.cells[c] == after[static_cast<size_t>(c)],
+                       "iteration " + std::to_string(block.iteration) + ": cell " + std::to_string(c) + " is " +
+                           std::to_string(after[static_cast<size_t>(c)]) + " after the sweeps, " +
+                           std::to_string(state.values.cells[c]) + " after the plain passes");
+        const bool complete = state.CountEmptyCells() == 0 && state.CheckCollisions() != 2;
+        FUZZ_CHECK(solved == complete, "iteration " + std::to_string(block.iteration) +
+                                           (solved ? " counted a solution the plain passes did not complete"
+                                                   : " left a board the plain passes complete"));
+        const int direction = solved || contradiction ? BACKWARD : FORWARD;
+        FUZZ_CHECK(blocks[next].direction == direction,
+                   "iteration " + std::to_string(block.iteration) + " turned " +
+                       std::to_string(blocks[next].direction) + ", the plain passes say " + std::to_string(direction));
+    }
 }
 
 }  // namespace
@@ -189,9 +264,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (!puzzle.digitsOnly)
         CheckBadBoard(dialog, summary, message, solutions, filledBefore);
     else if (puzzle.digitsCollide)
-        CheckCollidingPuzzle(dialog, message, solutions);
+        CheckCollidingPuzzle(dialog, summary, message, solutions);
     if (message == kExhausted)
         CheckGridAfterNoSolution(dialog, summary);
+    if (puzzle.digitsOnly)
+        CheckEarlySweeps(summary);
 
     if (!puzzle.digitsOnly)
         return 0;

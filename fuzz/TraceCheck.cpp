@@ -7,12 +7,39 @@ namespace {
 constexpr int kStackSize = 1017;  // the decision stack's entries
 constexpr int kBeforeLoop = -1;
 constexpr int kSolution = -999;
+constexpr size_t kWholeBlocks = 512;
 
 class Reader {
 public:
     Reader(const char* at, const char* end) : at_(at), end_(end) {}
 
     bool AtEnd() const { return at_ == end_; }
+    const char* At() const { return at_; }
+    // Moves to the next occurrence of text, or to the end.
+    template <size_t N>
+    void SkipTo(const char (&text)[N])
+    {
+        // memchr, not memmem or memcmp: the sanitizer's memmem checks the
+        // whole rest of the trace on every call, and the fuzzer records
+        // every memcmp.
+        constexpr size_t n = N - 1;
+        const char* from = at_;
+        while (static_cast<size_t>(end_ - from) >= n) {
+            const void* found = std::memchr(from, text[0], static_cast<size_t>(end_ - from) - n + 1);
+            if (!found)
+                break;
+            const char* candidate = static_cast<const char*>(found);
+            size_t same = 1;
+            while (same < n && candidate[same] == text[same])
+                ++same;
+            if (same == n) {
+                at_ = candidate;
+                return;
+            }
+            from = candidate + 1;
+        }
+        at_ = end_;
+    }
     template <size_t N>
     bool Text(const char (&text)[N])
     {
@@ -79,7 +106,8 @@ bool Direction(Reader& in, int& direction)
     return true;
 }
 
-std::string Block(Reader& in, TraceBlock& block, int* values, bool& valuesKnown)
+// Reads one block; its header alone, up to the next block, unless whole.
+std::string Block(Reader& in, TraceBlock& block, int* values, bool& valuesKnown, bool whole)
 {
     if (!in.Text("\n\nitteration: ") || !in.Int(block.iteration))
         return "no block header";
@@ -88,6 +116,11 @@ std::string Block(Reader& in, TraceBlock& block, int* values, bool& valuesKnown)
     if (!in.Text(", iptElements:") || !in.Int(block.top) || !in.Text(".\nn_solutions: ") ||
         !in.Int(block.solutions) || !in.Text(" \n=============== \n\n"))
         return "a broken header in block " + std::to_string(block.iteration);
+    valuesKnown = false;
+    if (!whole) {
+        in.SkipTo("\n\nitteration: ");
+        return "";
+    }
     const int last = block.top + 1 < kStackSize - 1 ? block.top + 1 : kStackSize - 1;
     for (int i = 0; i <= last; ++i) {
         int index = 0, row = 0, col = 0, value = 0;
@@ -117,13 +150,25 @@ std::string Block(Reader& in, TraceBlock& block, int* values, bool& valuesKnown)
 
 std::string ReadTrace(const std::string& trace, TraceSummary& summary)
 {
-    summary = TraceSummary();
-    Reader in(trace.data(), trace.data() + trace.size());
+    summary.blocks.clear();
+    summary.earlyValues.clear();
+    summary.earlyValuesKnown.clear();
+    summary.lastIteration = -2;
+    summary.solutionBlocks = 0;
+    summary.lastValuesKnown = false;
+    const char* const end = trace.data() + trace.size();
+    Reader in(trace.data(), end);
     int values[81];
+    const char* lastStart = nullptr;
+    bool lastWhole = true;
     while (!in.AtEnd()) {
         TraceBlock block;
         bool valuesKnown = false;
-        const std::string fault = Block(in, block, values, valuesKnown);
+        // Every line of the first blocks is read; of the rest, with tens of
+        // thousands in a long solve, the headers, and the last block whole.
+        lastStart = in.At();
+        lastWhole = summary.blocks.size() < kWholeBlocks;
+        const std::string fault = Block(in, block, values, valuesKnown, lastWhole);
         if (!fault.empty())
             return fault + " (after " + std::to_string(summary.blocks.size()) + " blocks)";
 
@@ -159,7 +204,23 @@ std::string ReadTrace(const std::string& trace, TraceSummary& summary)
         }
         if (block.iteration != kSolution)
             summary.lastIteration = block.iteration;
+        if (summary.blocks.size() < kEarlyBlocks) {
+            summary.earlyValuesKnown.push_back(valuesKnown);
+            summary.earlyValues.emplace_back();
+            std::memcpy(summary.earlyValues.back().data(), values, sizeof values);
+        }
         summary.blocks.push_back(block);
+        summary.lastValuesKnown = valuesKnown;
+        if (valuesKnown)
+            std::memcpy(summary.lastValues, values, sizeof values);
+    }
+    if (lastStart && !lastWhole) {
+        Reader last(lastStart, end);
+        TraceBlock block;
+        bool valuesKnown = false;
+        const std::string fault = Block(last, block, values, valuesKnown, true);
+        if (!fault.empty() || !last.AtEnd())
+            return fault.empty() ? std::string("the last block ends before the trace") : fault + " (the last block)";
         summary.lastValuesKnown = valuesKnown;
         if (valuesKnown)
             std::memcpy(summary.lastValues, values, sizeof values);
