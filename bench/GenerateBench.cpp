@@ -77,7 +77,7 @@ void BM_Generate(benchmark::State& state, int mode)
 
             const std::string board = Board(dialog);
             const bool valid = board.find('?') == std::string::npos && HasNoCollision(board)
-                && (mode == kMultiple || CountSolutions(board, 2) == 1);
+                && (mode == kMultiple || BruteForceCount(board, 2) == 1);
             if (!valid) {
                 state.SkipWithError(("bad puzzle for seed " + std::to_string(seed) + ": " + board).c_str());
                 return;

@@ -94,7 +94,7 @@ void CheckPuzzle(TextDialog& dialog, const Setup& setup)
     if (setup.selection == 1) {
         FUZZ_CHECK(message.empty() || message == "Err.No.5: Too many trials.>10", "unexpected message: " + message);
         FUZZ_CHECK(filled >= 31, "\"Unique\" cleared more than 50 cells: " + grid);
-        FUZZ_CHECK(CountSolutions(grid, 2) == 1, "a \"Unique\" puzzle without exactly one solution: " + grid);
+        FUZZ_CHECK(BruteForceCount(grid, 2) == 1, "a \"Unique\" puzzle without exactly one solution: " + grid);
     } else {
         FUZZ_CHECK(message.empty(), "unexpected message: " + message);
         // Kept with a probability of percent / 100, drawn against 0..1.

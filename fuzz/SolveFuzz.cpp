@@ -12,7 +12,6 @@
 
 #include "BruteForce.h"
 #include "FuzzInput.h"
-#include "SolutionCount.h"
 #include "ReferencePasses.h"
 #include "TraceCheck.h"
 #include "io/TraceDestination.h"
@@ -25,8 +24,8 @@
 namespace {
 
 constexpr int kMostSolutions = 1008;  // the search stops at the 1008th solution
-// Search nodes of the oracle: counting 1008 solutions takes a few thousand;
-// this bounds a pathological grid to well under a second.
+// Search nodes of the oracle: counting 1008 solutions of the empty grid takes
+// about ten thousand; this bounds a pathological grid to well under a second.
 constexpr long kOracleBudget = 200000;
 
 const char kFinished[] = "Finished";
@@ -153,7 +152,7 @@ void CheckGridAfterNoSolution(const TextDialog& dialog, const TraceSummary& summ
     // Until an unwind redraws the whole grid, the cells nothing was written
     // into keep the texts they were given (" 5", "x"): their values count.
     int stepsBack = 0;
-    for (const TraceBlock& block : summary.blocks)
+    for (const BlockHeader& block : summary.blocks)
         stepsBack += block.iteration >= 0 && block.direction == BACKWARD;
     const bool redrawn = stepsBack >= 2;
     int markers = 0;
@@ -184,9 +183,9 @@ void CheckGridAfterNoSolution(const TextDialog& dialog, const TraceSummary& summ
 // direction that says whether they met one or completed the board.
 void CheckEarlySweeps(const TraceSummary& summary)
 {
-    const std::vector<TraceBlock>& blocks = summary.blocks;
+    const std::vector<BlockHeader>& blocks = summary.blocks;
     for (size_t i = 1; i + 1 < blocks.size() && i + 1 < kEarlyBlocks; ++i) {
-        const TraceBlock& block = blocks[i];
+        const BlockHeader& block = blocks[i];
         if (block.iteration < 0)
             continue;  // a solution block
         if (block.direction == BACKWARD)
@@ -278,7 +277,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     // cap, and was not cut off by the iteration limit, it is exact. On a
     // puzzle of digits, "Finished" means exactly that; an exhausted stack
     // without a solution means there is none.
-    const int truth = CountSolutionsWithin(puzzle.board, kMostSolutions, kOracleBudget);
+    const int truth = BruteForceCountWithin(puzzle.board, kMostSolutions, kOracleBudget);
     if (truth < 0)
         return 0;  // the oracle could not settle it: nothing to compare
     FUZZ_CHECK(solutions <= truth, "counted " + std::to_string(solutions) + " solutions, there are " +

@@ -107,7 +107,7 @@ bool Direction(Reader& in, int& direction)
 }
 
 // Reads one block; its header alone, up to the next block, unless whole.
-std::string Block(Reader& in, TraceBlock& block, int* values, bool& valuesKnown, bool whole)
+std::string Block(Reader& in, BlockHeader& block, int* values, bool& valuesKnown, bool whole)
 {
     if (!in.Text("\n\nitteration: ") || !in.Int(block.iteration))
         return "no block header";
@@ -162,7 +162,7 @@ std::string ReadTrace(const std::string& trace, TraceSummary& summary)
     const char* lastStart = nullptr;
     bool lastWhole = true;
     while (!in.AtEnd()) {
-        TraceBlock block;
+        BlockHeader block;
         bool valuesKnown = false;
         // Every line of the first blocks is read; of the rest, with tens of
         // thousands in a long solve, the headers, and the last block whole.
@@ -174,7 +174,7 @@ std::string ReadTrace(const std::string& trace, TraceSummary& summary)
 
         // The order: block -1, then iterations 0, 1, 2, ..., a block -999
         // inside an iteration when it completes the board.
-        const TraceBlock* previous = summary.blocks.empty() ? nullptr : &summary.blocks.back();
+        const BlockHeader* previous = summary.blocks.empty() ? nullptr : &summary.blocks.back();
         if (!previous) {
             if (block.iteration != kBeforeLoop || block.top != -1 || block.solutions != 0 || block.direction != 0)
                 return "the trace does not begin with block -1 of a fresh state";
@@ -216,7 +216,7 @@ std::string ReadTrace(const std::string& trace, TraceSummary& summary)
     }
     if (lastStart && !lastWhole) {
         Reader last(lastStart, end);
-        TraceBlock block;
+        BlockHeader block;
         bool valuesKnown = false;
         const std::string fault = Block(last, block, values, valuesKnown, true);
         if (!fault.empty() || !last.AtEnd())

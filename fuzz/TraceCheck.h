@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-struct TraceBlock {
+struct BlockHeader {
     int iteration = 0;
     int direction = 0;  // -1 BACKWARD, 0 NEUTRAL, 1 FORWARD
     int top = 0;        // iptElements
@@ -20,7 +20,7 @@ struct TraceBlock {
 constexpr size_t kEarlyBlocks = 64;
 
 struct TraceSummary {
-    std::vector<TraceBlock> blocks;
+    std::vector<BlockHeader> blocks;
     // The values rows of the first kEarlyBlocks blocks, known when each row
     // is nine characters (a board of digits; '*', a negative value, is -1).
     std::vector<std::array<int, 81>> earlyValues;

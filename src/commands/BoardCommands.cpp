@@ -11,6 +11,7 @@
 #include "io/TypeCommand.h"
 #include "io/BoardFile.h"
 #include "commands/Grid.h"
+#include "commands/OneLineBoard.h"
 
 namespace {
 
@@ -68,7 +69,10 @@ void OnLoad(DialogControls& dialog, FileChooser& chooser)
             return;
         }
         Luach board;
-        const int read = ReadBoardFile(fd, board);
+        int read = ReadBoardFile(fd, board);
+        // A file without nine integers may hold the board as one line.
+        if (read == kBoardNotNineIntegers && ReadOneLineBoard(fd, board))
+            read = kBoardRead;
         close(fd);
         RunTypeCommand();
         if (read == kBoardReadError) {

@@ -1,9 +1,7 @@
 #include "ui/KavletDlg.h"
 
-#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -12,6 +10,7 @@
 #include "commands/BoardCommands.h"
 #include "commands/Grid.h"
 #include "ui/KavletAbout.h"
+#include "ui/KavletDlgCell.h"
 #include "ui/KavletIcon.h"
 #include "ui/MyImages.h"
 
@@ -25,6 +24,9 @@ CKavletDlg::CKavletDlg(QWidget* parent)
     bindControls();
     connectCommands();
     initDialog();
+    nameControls();
+    applyCellStyle();
+    showBoardLooks();
 }
 
 ListControl& CKavletDlg::Mode()
@@ -69,8 +71,13 @@ void CKavletDlg::connectCommands()
     connect(commandButton(1092), &QPushButton::clicked, this, &CKavletDlg::saveBoard);
     connect(commandButton(1091), &QPushButton::clicked, this, &CKavletDlg::loadBoards);
     connect(commandButton(1004), &QPushButton::clicked, this, &CKavletDlg::solve);
-    for (int id = 1006; id <= 1086; ++id)
-        connect(commandButton(id), &QPushButton::clicked, this, [this, id] { stepCell(id); });
+    for (int id = 1006; id <= 1086; ++id) {
+        auto* cell = qobject_cast<CCellButton*>(commandButton(id));
+        Q_ASSERT_X(cell, "KavletDlg", "a cell is not a cell button");
+        connect(cell, &QPushButton::clicked, this, [this, id] { stepCell(id); });
+        connect(cell, &CCellButton::valueTyped, this, [this, id](int value) { typeCellValue(id, value); });
+        connect(cell, &CCellButton::moveRequested, this, [this, id](int rows, int cols) { moveCellFocus(id, rows, cols); });
+    }
     connect(commandButton(2), &QPushButton::clicked, this, &QDialog::reject);
 }
 
@@ -95,6 +102,8 @@ void CKavletDlg::Alert(const std::string& text)
 
 void CKavletDlg::keyPressEvent(QKeyEvent* event)
 {
+    if (boardKey(event))
+        return;
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     if (!enter || (event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
         QDialog::keyPressEvent(event);
@@ -106,54 +115,40 @@ void CKavletDlg::keyPressEvent(QKeyEvent* event)
         accept();
 }
 
-void CKavletDlg::contextMenuEvent(QContextMenuEvent* event)
-{
-    QMenu menu(this);
-    // Qt would otherwise drop a separator that opens a menu.
-    menu.setSeparatorsCollapsible(false);
-    menu.addSeparator();
-    const QAction* about = menu.addAction(QStringLiteral("&About Kavlet..."));
-    if (menu.exec(event->globalPos()) == about)
-        showAbout();
-}
-
-// Each command holds its texts until it ends or a frame passes; see
-// PaintThrottle.
+// Each command is one undo step, and holds its texts until it ends or a
+// frame passes (see PaintThrottle).
 void CKavletDlg::stepCell(int id)
 {
-    const PaintThrottle::Command command(m_throttle);
-    m_lastCell = id - 1006 + 1;
-    StepCell(m_lastCell, m_cellButtons);
+    runStep(BoardChange::Edit, [this, id] {
+        m_lastCell = id - 1006 + 1;
+        StepCell(m_lastCell, m_cellButtons);
+    });
 }
 
 void CKavletDlg::solve()
 {
-    const PaintThrottle::Command command(m_throttle);
-    Solve(*this);
+    runStep(BoardChange::Solve, [this] { Solve(*this); });
 }
 
 void CKavletDlg::clearGrid()
 {
-    const PaintThrottle::Command command(m_throttle);
-    OnClear(*this);
+    runStep(BoardChange::Edit, [this] { OnClear(*this); });
 }
 
 void CKavletDlg::generate()
 {
-    const PaintThrottle::Command command(m_throttle);
-    OnGenerate(*this);
+    runStep(BoardChange::Replace, [this] { OnGenerate(*this); });
 }
 
 void CKavletDlg::loadBoards()
 {
-    const PaintThrottle::Command command(m_throttle);
-    OnLoad(*this, m_files);
+    runStep(BoardChange::Replace, [this] { OnLoad(*this, m_files); });
 }
 
+// Save changes no cell but may mark a collision and refreshes the boxes.
 void CKavletDlg::saveBoard()
 {
-    const PaintThrottle::Command command(m_throttle);
-    OnSave(*this, m_files);
+    runStep(BoardChange::Edit, [this] { OnSave(*this, m_files); });
 }
 
 void CKavletDlg::showAbout()

@@ -1,17 +1,22 @@
 // The main dialog: the 81 cell buttons that hold the board between commands,
 // the command buttons, the edit boxes and the mode list at their fixed
-// places, and the commands wired to them. It is the control surface the
-// commands work on; every control's objectName is its control ID.
+// places, and the commands wired to them, each one undo step. It is the
+// control surface the commands work on; every control's objectName is its
+// control ID.
 #pragma once
 
 #include <QDialog>
 #include <QIcon>
+#include <functional>
 
+#include "commands/CellKinds.h"
+#include "commands/UndoHistory.h"
 #include "controls/Controls.h"
 #include "ui/KavletDlgControls.h"
 #include "ui/KavletDlgFiles.h"
 
 class CMyImages;
+class QMenu;
 class QPushButton;
 
 class CKavletDlg : public QDialog, public DialogControls {
@@ -33,8 +38,11 @@ protected:
     // Enter clicks the focused push button and accepts the dialog from any
     // other control, as the dialog framework the program grew up on did.
     void keyPressEvent(QKeyEvent* event) override;
-    // The About entry, for want of a way to extend the window menu.
+    // KavletDlgMenu.cpp: the board commands and the About entry, for want
+    // of a way to extend the window menu.
     void contextMenuEvent(QContextMenuEvent* event) override;
+    // A new palette brings new colours for the cells.
+    void changeEvent(QEvent* event) override;
 
 private Q_SLOTS:
     void stepCell(int id);
@@ -44,6 +52,10 @@ private Q_SLOTS:
     void loadBoards();
     void saveBoard();
     void showAbout();
+    void undo();
+    void redo();
+    void copyBoard();
+    void pasteBoard();
 
 private:
     // KavletDlgLayout.cpp: the controls in tab order, at their places.
@@ -52,6 +64,25 @@ private:
     void bindControls();
     void connectCommands();
     void initDialog();
+
+    // KavletDlgMenu.cpp: appends the context menu's items, in order.
+    void appendMenuItems(QMenu& menu);
+
+    // KavletDlgSteps.cpp: a command as one undo step; the cells' kinds,
+    // descriptions and the message's tooltip after it.
+    void runStep(BoardChange change, const std::function<void()>& command);
+    void showSnapshot(const BoardSnapshot* snapshot);
+    void typeCellValue(int id, int value);
+    void moveCellFocus(int id, int rows, int cols);
+    void showBoardLooks();
+    // Undo, redo, copy and paste keys; false for any other key, and while an
+    // edit box has the focus.
+    bool boardKey(QKeyEvent* event);
+
+    // KavletDlgLooks.cpp.
+    QString cellStyleSheet() const;
+    void applyCellStyle();
+    void nameControls();
 
     PaintThrottle m_throttle;
     EditControl m_percent;
@@ -66,4 +97,6 @@ private:
     int m_lastCell = 0;
     QIcon m_icon;
     KavletFileChooser m_files;
+    UndoHistory m_history;
+    CellKind m_kinds[81] = {};
 };

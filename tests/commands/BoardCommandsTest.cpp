@@ -7,42 +7,18 @@
 #include <fstream>
 #include <string>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
+#include "AsUser.h"
 #include "Puzzles.h"
+#include "ScriptedChooser.h"
 #include "TestFiles.h"
 #include "WorkDir.h"
 #include "commands/BoardCommands.h"
 #include "controls/TextControls.h"
 
 namespace {
-
-class ScriptedChooser : public FileChooser {
-public:
-    bool ChooseFilesToLoad(std::vector<std::string>& paths) override
-    {
-        paths = loadPaths;
-        return !cancel;
-    }
-    bool ChooseFileToSave(std::string& path) override
-    {
-        path = savePath;
-        return !cancel;
-    }
-    bool ConfirmReplace(const std::string& path) override
-    {
-        replaceAsked.push_back(path);
-        return replace;
-    }
-
-    std::vector<std::string> loadPaths;
-    std::string savePath;
-    bool cancel = false;
-    bool replace = true;
-    std::vector<std::string> replaceAsked;
-};
 
 // The cell texts row by row, each row's nine texts joined with blanks.
 std::vector<std::string> Rows(const TextDialog& dialog)
@@ -183,34 +159,19 @@ TEST(OnLoad, FileWithoutReadPermissionIsRefused)
     const std::string path = dir.Run() + "/secret.txt";
     WriteText(path, "1 2 3 4 5 6 7 8 9\n");
     chmod(path.c_str(), 0200);
-    // Root reads any file: check as an unprivileged user in a child process.
-    const bool asRoot = geteuid() == 0;
-    if (asRoot) {
-        chmod(dir.Parent().c_str(), 0755);
-        chmod(dir.Run().c_str(), 0755);
-    }
-    const pid_t child = asRoot ? fork() : 0;
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        if (asRoot && (setgid(65534) != 0 || setuid(65534) != 0))
-            _exit(2);
+    // Root reads any file: check as an unprivileged user.
+    chmod(dir.Parent().c_str(), 0755);
+    chmod(dir.Run().c_str(), 0755);
+    const std::string problem = AsUnprivilegedUser([&] {
         TextDialog dialog;
         ShowOtherBoard(dialog);
         const std::vector<std::string> before = dialog.CellTexts();
         ScriptedChooser chooser;
         chooser.loadPaths = {path};
         OnLoad(dialog, chooser);
-        const bool refused = dialog.alerts == std::vector<std::string>{"Image already open"} && dialog.CellTexts() == before;
-        if (asRoot)
-            _exit(refused ? 0 : 1);
-        EXPECT_TRUE(refused);
-        return;
-    }
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_NE(WEXITSTATUS(status), 2) << "could not become an unprivileged user";
-    EXPECT_EQ(WEXITSTATUS(status), 0) << "the unreadable file was not refused";
+        return dialog.alerts == std::vector<std::string>{"Image already open"} && dialog.CellTexts() == before;
+    });
+    EXPECT_EQ(problem, "") << "the unreadable file was not refused";
 }
 
 TEST(OnSave, WritesTheValuesOfTheCells)

@@ -1,6 +1,5 @@
 // "Save" and "Load" when the file system works against them: a device or a
-// FIFO in place of the board file, a disk
-// that fills up during the write, a hundred-megabyte file, and a file that
+// FIFO in place of the board file, a disk that fills up during the write, a hundred-megabyte file, and a file that
 // changes between the choice and the read. Whatever happens, the old file and
 // the board stay as they were and the user is told.
 #include <gtest/gtest.h>
@@ -20,6 +19,7 @@
 #include <vector>
 
 #include "Puzzles.h"
+#include "ScriptedChooser.h"
 #include "TestFiles.h"
 #include "WorkDir.h"
 #include "commands/BoardCommands.h"
@@ -35,34 +35,6 @@ constexpr char kBadBoardFile[] = "Err.No.14: Bad board file.";
 const std::string kNineRows = "530070000\n600195000\n098000060\n800060003\n400803001\n"
                               "700020006\n060000280\n000419005\n000080079\n";
 const std::string kOldFile = "good old board\n";
-
-class Chooser : public FileChooser {
-public:
-    bool ChooseFilesToLoad(std::vector<std::string>& paths) override
-    {
-        paths = loadPaths;
-        // What happens to the files after the user chose them and before
-        // the command opens them.
-        if (afterChoosing)
-            afterChoosing();
-        return true;
-    }
-    bool ChooseFileToSave(std::string& path) override
-    {
-        path = savePath;
-        return true;
-    }
-    bool ConfirmReplace(const std::string& path) override
-    {
-        replaceAsked.push_back(path);
-        return true;
-    }
-
-    std::vector<std::string> loadPaths;
-    std::function<void()> afterChoosing;
-    std::string savePath;
-    std::vector<std::string> replaceAsked;
-};
 
 // A dialog with a board and a message of its own, so that a command that
 // changes either shows.
@@ -95,7 +67,7 @@ TEST(SaveFault, DeviceOrFifoInPlaceOfTheFile)
     for (const Case& c : {Case{full, S_IFCHR}, Case{dir.Run() + "/link-to-full", S_IFCHR}, Case{"fifo", S_IFIFO}}) {
         TextDialog dialog;
         ShowOtherBoard(dialog);
-        Chooser chooser;
+        ScriptedChooser chooser;
         chooser.savePath = c.path;
         alarm(20);  // a write that waits for a reader kills the test instead of hanging the suite
         OnSave(dialog, chooser);
@@ -126,7 +98,7 @@ TEST(SaveFault, DiskFillsUpDuringTheWrite)
             _exit(2);
         TextDialog dialog;
         ShowOtherBoard(dialog);
-        Chooser chooser;
+        ScriptedChooser chooser;
         chooser.savePath = "board.txt";
         OnSave(dialog, chooser);
         _exit(dialog.alerts == std::vector<std::string>{kCannotSave} && dialog.message.Text() == "earlier text" ? 0 : 1);
@@ -163,7 +135,7 @@ TEST(LoadFault, HundredMegabytesOfDigits)
         TextDialog dialog;
         ShowOtherBoard(dialog);
         const std::vector<std::string> before = dialog.CellTexts();
-        Chooser chooser;
+        ScriptedChooser chooser;
         chooser.loadPaths = {"big.txt"};
         OnLoad(dialog, chooser);
         EXPECT_EQ(dialog.message.Text(), kBadBoardFile);
@@ -182,7 +154,7 @@ TEST(LoadFault, HundredMegabytesOfDigits)
         close(fd);
     }
     TextDialog dialog;
-    Chooser chooser;
+    ScriptedChooser chooser;
     chooser.loadPaths = {"big.txt"};
     OnLoad(dialog, chooser);
     EXPECT_EQ(dialog.filledCells.Text(), "30");
@@ -220,7 +192,7 @@ TEST(LoadFault, FileChangesBetweenChoosingAndReading)
         WriteText("second.txt", "1 2 3 4 5 6 7 8 9\n");
         TextDialog dialog;
         ShowOtherBoard(dialog);
-        Chooser chooser;
+        ScriptedChooser chooser;
         chooser.loadPaths = {"first.txt", "second.txt"};
         chooser.afterChoosing = [&] { c.change("second.txt"); };
         OnLoad(dialog, chooser);

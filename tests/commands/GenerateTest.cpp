@@ -5,12 +5,12 @@
 
 #include <filesystem>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "BruteForce.h"
 #include "Puzzles.h"
+#include "SolveHelpers.h"
 #include "WorkDir.h"
 #include "commands/Generate.h"
 #include "model/Random.h"
@@ -53,80 +53,32 @@ int CountZeros(const std::string& board)
     return zeros;
 }
 
-std::string Fixture(const std::string& name)
+// The board of a one-line fixture of tests/data.
+std::string BoardInFixture(const std::string& name)
 {
     const std::vector<std::string> lines = LoadPuzzles(TestDataPath(name));
     return lines.empty() ? std::string() : lines[0];
 }
 
-Soduco StateOf(const std::string& board)
-{
-    Soduco state;
-    state.ResetCells();
-    for (int i = 0; i < 81; ++i)
-        state.SetCell(Element(i / 9, i % 9, board[static_cast<size_t>(i)] - '0'));
-    return state;
-}
-
-// One block of the trace file.
-struct TraceBlock {
-    int iteration = 0;
-    std::string direction;
-    int iptElements = 0;
-    int solutions = -1;
-    std::vector<Element> entries;  // 0 .. iptElements + 1
-    std::string board;             // 81 characters
-};
-
-std::vector<TraceBlock> ReadTrace(const std::string& path)
-{
-    std::vector<TraceBlock> blocks;
-    std::istringstream in(ReadFile(path));
-    std::string line;
-    while (std::getline(in, line)) {
-        if (line.rfind("itteration: ", 0) != 0)
-            continue;
-        TraceBlock block;
-        char direction[16] = {};
-        std::sscanf(line.c_str(), "itteration: %d, direction: %15[A-Z], iptElements:%d.", &block.iteration, direction,
-                    &block.iptElements);
-        block.direction = direction;
-        std::getline(in, line);
-        std::sscanf(line.c_str(), "n_solutions: %d", &block.solutions);
-        std::getline(in, line);  // equals signs
-        std::getline(in, line);  // empty
-        for (int i = 0; i <= block.iptElements + 1 && std::getline(in, line); ++i) {
-            int index = 0;
-            Element e;
-            std::sscanf(line.c_str(), "%d) (%d, %d, %d)", &index, &e.row, &e.col, &e.value);
-            block.entries.push_back(e);
-        }
-        std::getline(in, line);  // empty
-        for (int r = 0; r < 9 && std::getline(in, line); ++r)
-            block.board += line;
-        blocks.push_back(block);
-    }
-    return blocks;
-}
-
-class GenerateUniqueTest : public ::testing::Test {
+// Generate in a folder of its own, where "Unique" writes its trace.
+class GenerateInAWorkDir : public ::testing::Test {
 protected:
     ScopedWorkDir workDir;
 };
 
 }  // namespace
 
-TEST_F(GenerateUniqueTest, FixedPuzzlesForSeedFortyTwo)
+TEST_F(GenerateInAWorkDir, FixedPuzzlesForSeedFortyTwo)
 {
-    const std::string multiple = Fixture("generate_seed42_multiple.txt");
-    const std::string unique = Fixture("generate_seed42_unique.txt");
+    const std::string multiple = BoardInFixture("generate_seed42_multiple.txt");
+    const std::string unique = BoardInFixture("generate_seed42_unique.txt");
     ASSERT_EQ(multiple.size(), 81u);
     ASSERT_EQ(unique.size(), 81u);
     EXPECT_EQ(RunGenerate(kMultiple, "42", "50").board, multiple);
     EXPECT_EQ(RunGenerate(kUnique, "42").board, unique);
 }
 
-TEST_F(GenerateUniqueTest, SameSeedTextSamePuzzle)
+TEST_F(GenerateInAWorkDir, SameSeedTextSamePuzzle)
 {
     for (int mode : {kMultiple, kUnique}) {
         for (const char* seed : {"42", "7", "-3", "2147483647"}) {
@@ -177,14 +129,14 @@ TEST(GenerateMultiple, PercentDecidesHowManyCellsStay)
     EXPECT_EQ(RunGenerate(kMultiple, "9", "abc").board, RunGenerate(kMultiple, "9", "50").board);
 }
 
-TEST_F(GenerateUniqueTest, TwoHundredSeedsGiveUniquePuzzles)
+TEST_F(GenerateInAWorkDir, TwoHundredSeedsGiveUniquePuzzles)
 {
     for (int seed = 1; seed <= 200; ++seed) {
         const std::string text = std::to_string(seed);
         const Generated g = RunGenerate(kUnique, text, "10");
         const int cleared = CountZeros(g.board);
         ASSERT_EQ(g.board.find('?'), std::string::npos) << "seed " << seed << ": " << g.board;
-        EXPECT_EQ(CountSolutions(g.board, 2), 1) << "seed " << seed << ": " << g.board;
+        EXPECT_EQ(BruteForceCount(g.board, 2), 1) << "seed " << seed << ": " << g.board;
         // The one solution is the board it was carved from.
         EXPECT_TRUE(IsSolutionOf(RunGenerate(kMultiple, text, "100").board, g.board)) << "seed " << seed;
         EXPECT_GE(cleared, 1);
@@ -195,7 +147,7 @@ TEST_F(GenerateUniqueTest, TwoHundredSeedsGiveUniquePuzzles)
     }
 }
 
-TEST_F(GenerateUniqueTest, NoDrawClearsAnotherCellOnceItEnds)
+TEST_F(GenerateInAWorkDir, NoDrawClearsAnotherCellOnceItEnds)
 {
     // The clearing ended early without a message: whatever the draws, the
     // carving tests accept no further cell of the puzzle.
@@ -212,31 +164,31 @@ TEST_F(GenerateUniqueTest, NoDrawClearsAnotherCellOnceItEnds)
     }
 }
 
-TEST_F(GenerateUniqueTest, TraceRecordsTheCarving)
+TEST_F(GenerateInAWorkDir, TraceRecordsTheCarving)
 {
     // Seed 119 clears its last cell early, seed 42 goes on past step 99.
     for (const char* seed : {"119", "42"}) {
         const Generated g = RunGenerate(kUnique, seed);
-        const std::vector<TraceBlock> blocks = ReadTrace(workDir.DumpPath());
+        const std::vector<TraceBlock> blocks = ReadTraceBlocks(ReadFile(workDir.DumpPath()));
         ASSERT_EQ(blocks.size(), 100u) << seed;
         int lastChange = 0;
         for (size_t k = 0; k < blocks.size(); ++k) {
             const TraceBlock& b = blocks[k];
             EXPECT_EQ(b.iteration, static_cast<int>(k));
             EXPECT_EQ(b.direction, "NEUTRAL");
-            EXPECT_EQ(b.solutions, 0);
-            ASSERT_EQ(b.entries.size(), static_cast<size_t>(b.iptElements + 2));
-            ASSERT_EQ(b.board.size(), 81u);
+            EXPECT_EQ(b.n_solutions, 0);
+            ASSERT_EQ(b.stack.size(), static_cast<size_t>(b.iptElements + 2));
+            ASSERT_EQ(b.grid.size(), 81u);
             // The cleared cells are the targets recorded on the stack.
             std::set<int> targets;
             for (int i = 0; i <= b.iptElements; ++i) {
-                const Element& e = b.entries[static_cast<size_t>(i)];
+                const Element& e = b.stack[static_cast<size_t>(i)];
                 if (e.value == 2 || e.value == 30)
                     targets.insert(9 * e.row + e.col);
             }
             std::set<int> zeros;
             for (int i = 0; i < 81; ++i) {
-                if (b.board[static_cast<size_t>(i)] == '0')
+                if (b.grid[static_cast<size_t>(i)] == '0')
                     zeros.insert(i);
             }
             EXPECT_EQ(targets, zeros) << seed << " block " << k;
@@ -253,12 +205,12 @@ TEST_F(GenerateUniqueTest, TraceRecordsTheCarving)
         if (std::string(seed) == "119") {
             // Ended before step 99: the later blocks repeat the final state.
             EXPECT_LT(lastChange, 99);
-            EXPECT_EQ(blocks.back().board, g.board);
+            EXPECT_EQ(blocks.back().grid, g.board);
         }
     }
 }
 
-TEST_F(GenerateUniqueTest, NothingSelectedChangesNothing)
+TEST_F(GenerateInAWorkDir, NothingSelectedChangesNothing)
 {
     TextDialog dialog;
     dialog.mode.SetSelection(-1);
@@ -280,7 +232,7 @@ TEST_F(GenerateUniqueTest, NothingSelectedChangesNothing)
     EXPECT_TRUE(std::filesystem::exists(workDir.DumpPath()));
 }
 
-TEST_F(GenerateUniqueTest, MessageBoxKeepsItsText)
+TEST_F(GenerateInAWorkDir, MessageBoxKeepsItsText)
 {
     for (int mode : {kMultiple, kUnique}) {
         TextDialog dialog;

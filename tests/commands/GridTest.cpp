@@ -1,3 +1,5 @@
+// The grid commands on the in-memory dialog: the cell step, writing the grid
+// from a state, and the grid check with its marks and counters.
 #include <gtest/gtest.h>
 
 #include <string>

@@ -14,9 +14,10 @@
 #include <unistd.h>
 #include <vector>
 
+#include "AsUser.h"
 #include "Puzzles.h"
+#include "ScriptedChooser.h"
 #include "TestFiles.h"
-#include "UnprivilegedRun.h"
 #include "WorkDir.h"
 #include "commands/BoardCommands.h"
 #include "controls/TextControls.h"
@@ -32,26 +33,6 @@ const std::string kOldLong = "a good old board that is longer than the limit on 
 // The board ShowOtherBoard puts in the grid, as Save writes it.
 const std::string kNew = "123456789\n000000000\n000000000\n000000000\n000000000\n"
                          "000000000\n000000000\n000000000\n000000000\n";
-
-class SaveChooser : public FileChooser {
-public:
-    explicit SaveChooser(std::string path) : path_(std::move(path)) {}
-    bool ChooseFilesToLoad(std::vector<std::string>&) override { return false; }
-    bool ChooseFileToSave(std::string& path) override
-    {
-        path = path_;
-        return true;
-    }
-    bool ConfirmReplace(const std::string&) override
-    {
-        ++asked;
-        return true;
-    }
-    int asked = 0;
-
-private:
-    std::string path_;
-};
 
 void MakeFile(const std::string& path, const std::string& text, uid_t owner, gid_t group, mode_t mode)
 {
@@ -235,9 +216,10 @@ bool SaveAndCheckDialog(const SaveCase& c)
     TextDialog dialog;
     dialog.SetBoard("123456789");
     dialog.message.SetText("earlier text");
-    SaveChooser chooser(c.savePath);
+    ScriptedChooser chooser;
+    chooser.savePath = c.savePath;
     OnSave(dialog, chooser);
-    const bool refusedBeforeAsking = c.sizeLimit > 0 || chooser.asked == 0;
+    const bool refusedBeforeAsking = c.sizeLimit > 0 || chooser.replaceAsked.empty();
     return (c.saved ? dialog.alerts.empty() && dialog.message.Text().empty()
                     : dialog.alerts == std::vector<std::string>{kCannotSave} &&
                           dialog.message.Text() == "earlier text" && refusedBeforeAsking) &&
@@ -248,15 +230,16 @@ bool SaveAndCheckDialog(const SaveCase& c)
 
 TEST(SavePermissions, WhatTheUserMayWrite)
 {
-    if (!CanRunUnprivileged())
+    if (geteuid() != 0)
         GTEST_SKIP() << "needs root to run the saves as another user";
     for (const SaveCase& c : Cases()) {
         ScopedWorkDir dir;
+        chmod(dir.Parent().c_str(), 0755);
         chmod(dir.Run().c_str(), 0777);
         c.setup();
         std::string problem;
         if (c.unprivileged) {
-            problem = AsUnprivilegedUser(dir, [&] { return SaveAndCheckDialog(c); });
+            problem = AsUnprivilegedUser([&] { return SaveAndCheckDialog(c); });
         } else if (c.sizeLimit > 0) {
             problem = "a size limit needs a child process";
         } else if (!SaveAndCheckDialog(c)) {

@@ -6,9 +6,9 @@
 #include <filesystem>
 #include <string>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
+#include "AsUser.h"
 #include "BruteForce.h"
 #include "SolveHelpers.h"
 #include "WorkDir.h"
@@ -62,28 +62,11 @@ TEST(SolveFault, TraceIntoAFifoThatNobodyReads)
 
 TEST(SolveFault, TraceFolderWithoutWritePermission)
 {
-    // Root writes anywhere: as root, the solve runs in a child process that
-    // becomes the unprivileged user 65534.
+    // Root writes anywhere: the solve runs as an unprivileged user.
     ScopedWorkDir dir;
     chmod(dir.Parent().c_str(), 0555);
     chmod(dir.Run().c_str(), 0755);
-    const bool asRoot = geteuid() == 0;
-    const pid_t child = asRoot ? fork() : 0;
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        if (asRoot && (setgid(65534) != 0 || setuid(65534) != 0))
-            _exit(2);
-        const bool solved = SolvesTheEmptyGrid();
-        if (asRoot)
-            _exit(solved ? 0 : 1);
-        EXPECT_TRUE(solved);
-    } else {
-        int status = 0;
-        ASSERT_EQ(waitpid(child, &status, 0), child);
-        ASSERT_TRUE(WIFEXITED(status));
-        EXPECT_NE(WEXITSTATUS(status), 2) << "could not become an unprivileged user";
-        EXPECT_EQ(WEXITSTATUS(status), 0) << "the solve failed without its trace";
-    }
+    EXPECT_EQ(AsUnprivilegedUser(SolvesTheEmptyGrid), "") << "the solve failed without its trace";
     EXPECT_FALSE(std::filesystem::exists(dir.DumpPath()));
     chmod(dir.Parent().c_str(), 0755);
 }

@@ -20,7 +20,11 @@ constexpr char kTooManyTrials[] = "Err.No.5: Too many trials.>10";
 // Iteration 0 placed nothing: the next block shows an empty stack.
 bool NothingDeducedAtFirst(const std::string& trace)
 {
-    return trace.find("\n\nitteration: 1, direction: FORWARD, iptElements:-1.") != std::string::npos;
+    for (const TraceBlock& block : ReadTraceBlocks(trace)) {
+        if (block.iteration == 1)
+            return block.direction == "FORWARD" && block.iptElements == -1;
+    }
+    return false;
 }
 
 }  // namespace
@@ -84,7 +88,7 @@ TEST(SolveRealPuzzles, SeveralSolutionsAreCountedLikeTheBruteForce)
             for (int k = 0; k < cleared; ++k)
                 board[static_cast<size_t>(cells[k])] = '.';
             SCOPED_TRACE(board);
-            const int expected = CountSolutions(board, 1008);
+            const int expected = BruteForceCount(board, 1008);
             TextDialog dialog;
             dialog.SetBoard(board);
             Solve(dialog);

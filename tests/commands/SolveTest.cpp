@@ -1,6 +1,6 @@
-// The solve command on the in-memory dialog: its outcomes, its messages and
-// its trace. Every test runs in a folder of its own, so "../Soduco.dump" of
-// one never meets another's.
+// The solve command on the in-memory dialog: its messages and its trace; the
+// outcomes of many boards are the table of SolveCasesTest. Every test runs in
+// a folder of its own, so "../Soduco.dump" of one never meets another's.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -35,19 +35,15 @@ int Count(const std::vector<int>& blocks, int iteration)
     return static_cast<int>(std::count(blocks.begin(), blocks.end(), iteration));
 }
 
-// The board of the trace's last solution block, as 81 characters.
+// The board of the trace's last solution block.
 std::string LastSolutionInTrace(const std::string& trace)
 {
-    const size_t block = trace.rfind("\n\nitteration: -999,");
-    if (block == std::string::npos)
-        return std::string();
-    const size_t stackEnd = trace.find(" \n\n", trace.find("=============== \n\n", block) + 18);
-    std::string board;
-    for (size_t pos = stackEnd + 3; board.size() < 81 && pos < trace.size(); ++pos) {
-        if (trace[pos] != '\n')
-            board += trace[pos];
+    const std::vector<TraceBlock> blocks = ReadTraceBlocks(trace);
+    for (auto block = blocks.rbegin(); block != blocks.rend(); ++block) {
+        if (block->iteration == -999)
+            return block->grid;
     }
-    return board;
+    return std::string();
 }
 
 // The blocks of a solve that ended normally: -1, then 0, 1, ..., last, with
@@ -78,10 +74,6 @@ TEST(Solve, APuzzleThePassesSolveAloneIsCountedOnce)
     TextDialog dialog;
     dialog.SetBoard(kSolvedByThePasses);
     Solve(dialog);
-    EXPECT_EQ(dialog.message.Text(), "Finished");
-    EXPECT_EQ(dialog.solutions.Text(), "1");
-    EXPECT_EQ(dialog.filledCells.Text(), "81");
-    EXPECT_TRUE(IsSolutionOf(GridOf(dialog), kSolvedByThePasses)) << GridOf(dialog);
     // Iteration 0 completes the board, iteration 1 unwinds the derived
     // entries and runs out.
     EXPECT_EQ(BlockIterations(ReadFile(dir.DumpPath())), std::vector<int>({-1, 0, -999, 1}));
@@ -93,9 +85,6 @@ TEST(Solve, ACompleteValidGridIsOneSolution)
     RecordingDialog dialog;
     dialog.SetBoard(kSolution);
     Solve(dialog);
-    EXPECT_EQ(dialog.LastMessage(), "Finished");
-    EXPECT_EQ(dialog.solutions.Text(), "1");
-    EXPECT_EQ(dialog.filledCells.Text(), "81");
     EXPECT_EQ(GridOf(dialog), kSolution);
     // The stack runs out at iteration 1, on the board counted at iteration 0.
     const std::vector<std::string>& messages = dialog.Messages();
@@ -154,7 +143,7 @@ TEST(Solve, AMarkerInTheGridIsABadSoduco)
     EXPECT_EQ(BlockIterations(ReadFile(dir.DumpPath())), std::vector<int>({-1, 0, 1}));
 }
 
-TEST(Solve, AContradictionWithNothingToUnwindHasNoSolution)
+TEST(Solve, AContradictionWithNothingToUnwindLeavesItsMarker)
 {
     // The band pass forces a 5 into (0, 2), which column 2 already holds.
     ScopedWorkDir dir;
@@ -167,11 +156,7 @@ TEST(Solve, AContradictionWithNothingToUnwindHasNoSolution)
     board[54 + 2] = '5';
     dialog.SetBoard(board);
     Solve(dialog);
-    EXPECT_EQ(dialog.message.Text(), kEmptyStack);
     EXPECT_EQ(dialog.cells[2].Text(), "-5");
-    // The grid check counts the marker as a filled cell.
-    EXPECT_EQ(dialog.filledCells.Text(), "6");
-    EXPECT_EQ(dialog.solutions.Text(), "0");
 }
 
 TEST(Solve, AnEmptyGridStopsAtTheThousandAndEighthSolution)
@@ -180,10 +165,6 @@ TEST(Solve, AnEmptyGridStopsAtTheThousandAndEighthSolution)
     TextDialog dialog;
     dialog.SetBoard("");
     Solve(dialog);
-    EXPECT_EQ(dialog.message.Text(), "Finished");
-    EXPECT_EQ(dialog.solutions.Text(), "1008");
-    EXPECT_EQ(dialog.filledCells.Text(), "81");
-    EXPECT_TRUE(IsSolutionOf(GridOf(dialog), "")) << GridOf(dialog);
     const std::vector<int> blocks = BlockIterations(ReadFile(dir.DumpPath()));
     EXPECT_EQ(Count(blocks, -999), 1008);
     ExpectBlockSequence(blocks, 1008);
@@ -241,7 +222,7 @@ TEST(Solve, TheTraceHasABlockPerIterationAndOnePerSolution)
     std::string board = kSolution;
     for (size_t i = 2; i < 81; i += 3)
         board[i] = '.';
-    const int solutions = CountSolutions(board, 1008);
+    const int solutions = BruteForceCount(board, 1008);
     ASSERT_EQ(solutions, 6);
     ScopedWorkDir dir;
     TextDialog dialog;
@@ -329,24 +310,15 @@ TEST(Solve, TheGridFollowsTheStateThroughEveryUnwind)
     ASSERT_EQ(dialog.recorder.Text(), "Finished");
 
     // The board of each BACKWARD block, and whether the block before it was NEUTRAL.
-    const std::string trace = ReadFile(dir.DumpPath());
     std::vector<std::string> boards;
     std::vector<bool> afterNeutral;
     bool previousNeutral = false;
-    const std::string label = "\n\nitteration: ";
-    for (size_t pos = trace.find(label); pos != std::string::npos; pos = trace.find(label, pos + 1)) {
-        const size_t direction = trace.find("direction: ", pos) + 11;
-        if (trace.compare(direction, 8, "BACKWARD") == 0) {
-            const size_t rows = trace.find(" \n\n", trace.find("=============== \n\n", pos) + 18) + 3;
-            std::string board;
-            for (size_t i = rows; board.size() < 81; ++i) {
-                if (trace[i] != '\n')
-                    board += trace[i];
-            }
-            boards.push_back(board);
+    for (const TraceBlock& block : ReadTraceBlocks(ReadFile(dir.DumpPath()))) {
+        if (block.direction == "BACKWARD") {
+            boards.push_back(block.grid);
             afterNeutral.push_back(previousNeutral);
         }
-        previousNeutral = trace.compare(direction, 7, "NEUTRAL") == 0;
+        previousNeutral = block.direction == "NEUTRAL";
     }
     ASSERT_GE(boards.size(), 50u);
     ASSERT_EQ(dialog.recorder.grids.size(), boards.size());

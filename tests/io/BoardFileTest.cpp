@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "Puzzles.h"
+#include "SolveHelpers.h"
 #include "TestFiles.h"
 #include "WorkDir.h"
 #include "io/BoardFile.h"
@@ -19,22 +20,12 @@
 namespace {
 
 // A board from nine rows of nine ints.
-Luach BoardOf(const std::vector<std::vector<int>>& rows)
+Luach BoardOfRows(const std::vector<std::vector<int>>& rows)
 {
     Luach board;
     for (int r = 0; r < 9; ++r) {
         for (int c = 0; c < 9; ++c)
             board.At(r, c) = rows[static_cast<size_t>(r)][static_cast<size_t>(c)];
-    }
-    return board;
-}
-
-Luach DigitBoard(const std::string& board81)
-{
-    Luach board;
-    for (int i = 0; i < 81; ++i) {
-        const char ch = board81[static_cast<size_t>(i)];
-        board.cells[i] = ch >= '1' && ch <= '9' ? ch - '0' : 0;
     }
     return board;
 }
@@ -57,7 +48,7 @@ const std::string kNineRows = "530070000\n600195000\n098000060\n800060003\n40080
 
 TEST(BoardScanner, IntegerRules)
 {
-    const Luach nineRows = DigitBoard("530070000600195000098000060800060003400803001700020006060000280000419005000080079");
+    const Luach nineRows = LuachOf("530070000600195000098000060800060003400803001700020006060000280000419005000080079");
     struct Case {
         const char* name;
         std::string text;
@@ -73,7 +64,7 @@ TEST(BoardScanner, IntegerRules)
                           "000419005\r\n000080079\r\n",
          nineRows},
         {"short, signed and long rows", "5\n-12\n000000001\n1234567890123\n+7\n0\n98765432\n-000000009\n16",
-         BoardOf({{0, 0, 0, 0, 0, 0, 0, 0, 5},
+         BoardOfRows({{0, 0, 0, 0, 0, 0, 0, 0, 5},
                   {0, 0, 0, 0, 0, 0, 0, -1, -2},
                   {0, 0, 0, 0, 0, 0, 0, 0, 1},
                   {5, 6, 7, 8, 9, 0, 1, 2, 3},
@@ -84,7 +75,7 @@ TEST(BoardScanner, IntegerRules)
                   {0, 0, 0, 0, 0, 0, 0, 1, 6}})},
         // Far beyond any integer type: the last nine digits, no overflow.
         {"hundred digits", std::string(91, '9') + "123456789 -" + std::string(95, '8') + "7654 1 2 3 4 5 6 7",
-         BoardOf({{1, 2, 3, 4, 5, 6, 7, 8, 9},
+         BoardOfRows({{1, 2, 3, 4, 5, 6, 7, 8, 9},
                   {-8, -8, -8, -8, -8, -7, -6, -5, -4},
                   {0, 0, 0, 0, 0, 0, 0, 0, 1},
                   {0, 0, 0, 0, 0, 0, 0, 0, 2},
@@ -95,7 +86,7 @@ TEST(BoardScanner, IntegerRules)
                   {0, 0, 0, 0, 0, 0, 0, 0, 7}})},
         // A sign ends an integer and starts the next one; text after the ninth is ignored.
         {"sign inside a row", "1-2 3 4 5 6 7 8 9 junk \x01\xff",
-         BoardOf({{0, 0, 0, 0, 0, 0, 0, 0, 1},
+         BoardOfRows({{0, 0, 0, 0, 0, 0, 0, 0, 1},
                   {0, 0, 0, 0, 0, 0, 0, 0, -2},
                   {0, 0, 0, 0, 0, 0, 0, 0, 3},
                   {0, 0, 0, 0, 0, 0, 0, 0, 4},
@@ -135,7 +126,7 @@ TEST(BoardScanner, NotNineIntegers)
         {"mark alone", "\xEF\xBB\xBF"},
     };
     for (const auto& [name, text] : cases) {
-        Luach board = DigitBoard(std::string(81, '4'));
+        Luach board = LuachOf(std::string(81, '4'));
         const Luach before = board;
         EXPECT_EQ(Scan(text, 3, board), kBoardNotNineIntegers) << name;
         EXPECT_TRUE(board == before) << name << ": the board changes only on success";
@@ -207,7 +198,7 @@ TEST(ReadBoardFile, ReadErrorIsReported)
 
 TEST(FormatBoardText, EachValueAsDecimalRowsEndWithLineEnds)
 {
-    Luach board = DigitBoard(std::string(81, '0'));
+    Luach board = LuachOf(std::string(81, '0'));
     board.At(0, 0) = 5;
     board.At(2, 4) = -3;
     board.At(8, 8) = 9;
@@ -220,7 +211,7 @@ TEST(FormatBoardText, RoundTripOfDigitBoards)
     const std::vector<std::string> puzzles = SamplePuzzles(LoadPuzzles(PuzzleSetPath("qqwing_any_2000.txt")), 200);
     ASSERT_EQ(puzzles.size(), 200u);
     for (const std::string& puzzle : puzzles) {
-        const Luach board = DigitBoard(puzzle);
+        const Luach board = LuachOf(puzzle);
         Luach back;
         ASSERT_EQ(Scan(FormatBoardText(board), 4096, back), kBoardRead) << puzzle;
         EXPECT_TRUE(back == board) << puzzle;
@@ -277,7 +268,7 @@ TEST(ReadBoardFile, FileThatStartsWithAByteOrderMark)
     Luach board;
     EXPECT_EQ(ReadBoardFile(fd, board), kBoardRead);
     close(fd);
-    EXPECT_TRUE(board == DigitBoard("530070000600195000098000060800060003400803001700020006060000280000419005000080079"))
+    EXPECT_TRUE(board == LuachOf("530070000600195000098000060800060003400803001700020006060000280000419005000080079"))
         << FormatBoardText(board);
 }
 

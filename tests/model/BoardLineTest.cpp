@@ -1,3 +1,5 @@
+// The board as one 81-character line: a table of texts the reader takes or
+// refuses, and the line the writer gives.
 #include <gtest/gtest.h>
 
 #include <string>

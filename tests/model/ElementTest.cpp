@@ -1,3 +1,4 @@
+// Element: a cell and the number attached to it, its box and box number.
 #include <gtest/gtest.h>
 
 #include "model/Element.h"
@@ -34,10 +35,23 @@ TEST(Element, BoxOfTruncatesTowardZero)
     EXPECT_EQ(Element(-1, -1, 0).BoxOf(3, 3), Element(0, 0, -1));
 }
 
-TEST(Element, LinearIndexIgnoresHeight)
+// Boxes are numbered 0 to 8 in row-major order, nine cells each, and the
+// cells of a box are three consecutive rows by three consecutive columns.
+TEST(Element, EveryCellHasTheBoxOfItsBandAndStack)
 {
-    const Element e(2, 1, -1);
-    EXPECT_EQ(e.LinearIndex(3, 1000), e.LinearIndex(3, 0));
+    int cellsInBox[9] = {};
+    for (int r = 0; r < 9; ++r) {
+        for (int c = 0; c < 9; ++c) {
+            const int box = Element(r, c, 0).BoxOf(3, 3).LinearIndex(3, 3);
+            ASSERT_GE(box, 0);
+            ASSERT_LT(box, 9);
+            EXPECT_EQ(box / 3, r / 3) << r << ", " << c;
+            EXPECT_EQ(box % 3, c / 3) << r << ", " << c;
+            ++cellsInBox[box];
+        }
+    }
+    for (int count : cellsInBox)
+        EXPECT_EQ(count, 9);
 }
 
 TEST(Element, EqualityComparesAllThreeFields)

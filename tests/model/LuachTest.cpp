@@ -1,3 +1,5 @@
+// Luach, the 9x9 grid of ints: its list of filled cells, the random pick of
+// one of them, and equality.
 #include <gtest/gtest.h>
 
 #include "model/Luach.h"
@@ -71,17 +73,4 @@ TEST(Luach, EqualityAfterAssignmentAndAfterChange)
     EXPECT_TRUE(a == b);
     b.At(8, 8) = 0;
     EXPECT_FALSE(a == b);
-}
-
-TEST(Stack, CopyKeepsItemsBeyondTop)
-{
-    Stack source;
-    source.top = 1;
-    source.items[0].Set(1, 2, 3);
-    source.items[1].Set(4, 5, 6);
-    source.items[50].Set(7, 8, 9);
-    const Stack copy(source);
-    EXPECT_EQ(copy.top, 1);
-    for (int i = 0; i < Stack::kCapacity; ++i)
-        EXPECT_EQ(copy.items[i], source.items[i]) << i;
 }

@@ -1,3 +1,5 @@
+// Niple, the group of nine: its reads as a snapshot, a table and a list of
+// digits, and the shuffle that follows the program's random sequence.
 #include <gtest/gtest.h>
 
 #include "model/Niple.h"

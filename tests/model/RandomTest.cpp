@@ -1,3 +1,4 @@
+// The program's one random sequence and the ranges drawn from it.
 #include <gtest/gtest.h>
 
 #include "model/Random.h"

@@ -1,3 +1,4 @@
+// TextNumber: cell and box texts read as the C library's "%d" reads them.
 #include <gtest/gtest.h>
 
 #include "model/TextNumber.h"

@@ -1,106 +1,186 @@
+// Every solution places each missing digit of a row, column or box in
+// exactly one of its free cells, and gives each empty cell exactly one
+// digit. So the search may branch on either kind of choice and still meets
+// every solution once; it takes the choice with the fewest options, which
+// keeps sparse and contradictory boards small without any further rule.
 #include "BruteForce.h"
+
+#include <limits>
 
 namespace {
 
-struct Board {
-    int cell[81];
-    unsigned rowUsed[9] = {};
-    unsigned colUsed[9] = {};
-    unsigned boxUsed[9] = {};
-};
+constexpr unsigned kAllDigits = 0x3FEu;  // bits 1..9
 
-int BoxOfCell(int i)
+// The 27 groups: rows 0-8, columns 9-17, boxes 18-26.
+int GroupCell(int group, int k)
 {
-    return 3 * (i / 27) + (i % 9) / 3;
+    const int g = group % 9;
+    switch (group / 9) {
+    case 0:
+        return 9 * g + k;
+    case 1:
+        return 9 * k + g;
+    default:
+        return 9 * (3 * (g / 3) + k / 3) + 3 * (g % 3) + k % 3;
+    }
 }
 
+struct Board {
+    int digit[81] = {};
+    unsigned row[9] = {}, col[9] = {}, box[9] = {};  // digits placed, as bits
+
+    static int BoxOf(int cell) { return 3 * (cell / 27) + (cell % 9) / 3; }
+
+    unsigned Candidates(int cell) const
+    {
+        return kAllDigits & ~(row[cell / 9] | col[cell % 9] | box[BoxOf(cell)]);
+    }
+    unsigned Used(int group) const
+    {
+        const int g = group % 9;
+        return group < 9 ? row[g] : group < 18 ? col[g] : box[g];
+    }
+    void Place(int cell, int d)
+    {
+        digit[cell] = d;
+        row[cell / 9] |= 1u << d;
+        col[cell % 9] |= 1u << d;
+        box[BoxOf(cell)] |= 1u << d;
+    }
+    std::string Text() const
+    {
+        std::string text;
+        for (int d : digit)
+            text += static_cast<char>('0' + d);
+        return text;
+    }
+};
+
+// False when the givens repeat a digit.
 bool Load(const std::string& text, Board& board)
 {
-    for (int i = 0; i < 81; ++i) {
-        const char ch = i < static_cast<int>(text.size()) ? text[static_cast<size_t>(i)] : '.';
-        const int d = ch >= '1' && ch <= '9' ? ch - '0' : 0;
-        board.cell[i] = d;
-        if (d == 0)
+    for (int cell = 0; cell < 81; ++cell) {
+        const char ch = cell < static_cast<int>(text.size()) ? text[static_cast<size_t>(cell)] : '.';
+        if (ch < '1' || ch > '9')
             continue;
-        const unsigned bit = 1u << d;
-        const int r = i / 9, c = i % 9, b = BoxOfCell(i);
-        if ((board.rowUsed[r] | board.colUsed[c] | board.boxUsed[b]) & bit)
+        const int d = ch - '0';
+        if (!(board.Candidates(cell) & (1u << d)))
             return false;
-        board.rowUsed[r] |= bit;
-        board.colUsed[c] |= bit;
-        board.boxUsed[b] |= bit;
+        board.Place(cell, d);
     }
     return true;
 }
 
-void Count(Board& board, int& found, int cap)
-{
-    // The empty cell with the fewest candidates keeps the tree small.
-    int best = -1;
-    unsigned bestFree = 0;
-    int bestCount = 10;
-    for (int i = 0; i < 81; ++i) {
-        if (board.cell[i] != 0)
-            continue;
-        const unsigned used = board.rowUsed[i / 9] | board.colUsed[i % 9] | board.boxUsed[BoxOfCell(i)];
-        const unsigned free = ~used & 0x3FEu;
-        const int n = __builtin_popcount(free);
-        if (n < bestCount) {
-            best = i;
-            bestFree = free;
-            bestCount = n;
+struct Search {
+    int cap;
+    long budget;
+    std::vector<std::string>* solutions;
+    int found = 0;
+    bool outOfBudget = false;
+
+    void Count(const Board& board)
+    {
+        if (--budget < 0) {
+            outOfBudget = true;
+            return;
+        }
+        // The empty cell with the fewest candidates.
+        unsigned candidates[81] = {};  // none for a filled cell
+        int bestCell = -1, cellOptions = 10;
+        for (int cell = 0; cell < 81; ++cell) {
+            if (board.digit[cell] != 0)
+                continue;
+            candidates[cell] = board.Candidates(cell);
+            const int n = __builtin_popcount(candidates[cell]);
             if (n == 0)
                 return;
+            if (n < cellOptions) {
+                bestCell = cell;
+                cellOptions = n;
+            }
+        }
+        if (bestCell < 0) {
+            ++found;
+            if (solutions)
+                solutions->push_back(board.Text());
+            return;
+        }
+        // The missing digit of a group with the fewest free cells for it.
+        int bestGroup = -1, bestDigit = 0, placeOptions = 10;
+        for (int group = 0; group < 27 && cellOptions > 1; ++group) {
+            for (int d = 1; d <= 9; ++d) {
+                if (board.Used(group) & (1u << d))
+                    continue;
+                int n = 0;
+                for (int k = 0; k < 9; ++k)
+                    n += candidates[GroupCell(group, k)] >> d & 1u;
+                if (n == 0)
+                    return;
+                if (n < placeOptions) {
+                    bestGroup = group;
+                    bestDigit = d;
+                    placeOptions = n;
+                }
+            }
+        }
+        if (placeOptions < cellOptions) {
+            for (int k = 0; k < 9 && !Done(); ++k) {
+                const int cell = GroupCell(bestGroup, k);
+                if (candidates[cell] >> bestDigit & 1u)
+                    Try(board, cell, bestDigit);
+            }
+            return;
+        }
+        for (int d = 1; d <= 9 && !Done(); ++d) {
+            if (candidates[bestCell] >> d & 1u)
+                Try(board, bestCell, d);
         }
     }
-    if (best < 0) {
-        ++found;
-        return;
+
+    void Try(const Board& board, int cell, int d)
+    {
+        Board next = board;
+        next.Place(cell, d);
+        Count(next);
     }
-    const int r = best / 9, c = best % 9, b = BoxOfCell(best);
-    for (int d = 1; d <= 9 && found < cap; ++d) {
-        const unsigned bit = 1u << d;
-        if (!(bestFree & bit))
-            continue;
-        board.cell[best] = d;
-        board.rowUsed[r] |= bit;
-        board.colUsed[c] |= bit;
-        board.boxUsed[b] |= bit;
-        Count(board, found, cap);
-        board.rowUsed[r] &= ~bit;
-        board.colUsed[c] &= ~bit;
-        board.boxUsed[b] &= ~bit;
-        board.cell[best] = 0;
-    }
-}
+
+    bool Done() const { return found >= cap || outOfBudget; }
+};
 
 }  // namespace
 
-int CountSolutions(const std::string& text, int cap)
+int BruteForceCountWithin(const std::string& board81, int cap, long budget, std::vector<std::string>* solutions)
 {
+    if (solutions)
+        solutions->clear();
     Board board;
-    if (!Load(text, board))
+    if (!Load(board81, board) || cap <= 0)
         return 0;
-    int found = 0;
-    Count(board, found, cap);
-    return found;
+    Search search{cap, budget, solutions};
+    search.Count(board);
+    return search.outOfBudget ? -1 : search.found;
 }
 
-bool HasNoCollision(const std::string& text)
+int BruteForceCount(const std::string& board81, int cap, std::vector<std::string>* solutions)
+{
+    return BruteForceCountWithin(board81, cap, std::numeric_limits<long>::max(), solutions);
+}
+
+bool HasNoCollision(const std::string& board81)
 {
     Board board;
-    return Load(text, board);
+    return Load(board81, board);
 }
 
 bool IsSolutionOf(const std::string& grid, const std::string& puzzle)
 {
     if (grid.size() != 81)
         return false;
-    for (int i = 0; i < 81; ++i) {
-        const char g = grid[static_cast<size_t>(i)];
+    for (size_t i = 0; i < 81; ++i) {
+        const char g = grid[i];
         if (g < '1' || g > '9')
             return false;
-        const char p = i < static_cast<int>(puzzle.size()) ? puzzle[static_cast<size_t>(i)] : '.';
+        const char p = i < puzzle.size() ? puzzle[i] : '.';
         if (p >= '1' && p <= '9' && p != g)
             return false;
     }

@@ -1,15 +1,20 @@
 #include "SolveHelpers.h"
 
-#include <cstdlib>
+Luach LuachOf(const std::string& board81)
+{
+    Luach board;
+    for (size_t i = 0; i < 81; ++i) {
+        const char ch = i < board81.size() ? board81[i] : '.';
+        board.cells[i] = ch >= '1' && ch <= '9' ? ch - '0' : 0;
+    }
+    return board;
+}
 
 Soduco StateOf(const std::string& board81)
 {
     Soduco state;
     state.FillTryIndex(-1);
-    for (int i = 0; i < 81; ++i) {
-        const char ch = i < static_cast<int>(board81.size()) ? board81[static_cast<size_t>(i)] : '.';
-        state.values.cells[i] = ch >= '1' && ch <= '9' ? ch - '0' : 0;
-    }
+    state.values = LuachOf(board81);
     state.RebuildBoxValues();
     return state;
 }
@@ -28,15 +33,6 @@ std::string GridOf(const TextDialog& dialog)
     for (const std::string& text : dialog.CellTexts())
         grid += text;
     return grid;
-}
-
-std::vector<int> BlockIterations(const std::string& trace)
-{
-    const std::string label = "\n\nitteration: ";
-    std::vector<int> iterations;
-    for (size_t pos = trace.find(label); pos != std::string::npos; pos = trace.find(label, pos + 1))
-        iterations.push_back(std::atoi(trace.c_str() + pos + label.size()));
-    return iterations;
 }
 
 const char kNothingFitsTheCorner[] =

@@ -1,15 +1,19 @@
-// Helpers for the tests of the guess step, the passes and the solve command:
-// boards from text, the board and trace read back, a dialog that keeps every
-// message shown.
+// Helpers for the tests of the board files, the guess step, the passes and
+// the solve command: boards from text, the board read back, a dialog that
+// keeps every message shown.
 #pragma once
 
 #include <string>
 #include <vector>
 
 #include "RecordingDialog.h"
+#include "TraceReader.h"
 #include "solver/Soduco.h"
 #include "controls/TextControls.h"
 
+// The 81 cells of a row-major string: '1'-'9' digits, anything else (and
+// anything past the end of the text) 0.
+Luach LuachOf(const std::string& board81);
 // A state as the solve command loads one: cursors -1, the 81 cells from a
 // row-major string ('1'-'9' digits, anything else empty), the mirror rebuilt.
 Soduco StateOf(const std::string& board81);
@@ -23,7 +27,4 @@ std::string GridOf(const TextDialog& dialog);
 // Row 0 holds 1 to 4, column 0 holds 5 to 8 and box 0 holds 9: no digit
 // fits the empty cell (0, 0).
 extern const char kNothingFitsTheCorner[];
-
-// The iteration numbers of the trace's blocks, in file order.
-std::vector<int> BlockIterations(const std::string& trace);
 

@@ -213,7 +213,7 @@ void tst_KavletDlg::cellClickSteps()
 
 void tst_KavletDlg::solveShowsTheSolution()
 {
-    QCOMPARE(CountSolutions(kPuzzle, 2), 1);
+    QCOMPARE(BruteForceCount(kPuzzle, 2), 1);
     CKavletDlg dialog;
     showActive(dialog);
     EnterBoard(dialog, kPuzzle);
@@ -278,7 +278,7 @@ void tst_KavletDlg::generateRepeatsForASeed()
     QVERIFY(filled > 0 && filled < 81);
     QVERIFY(HasNoCollision(first));
     if (mode == 1)
-        QCOMPARE(CountSolutions(first, 2), 1);
+        QCOMPARE(BruteForceCount(first, 2), 1);
 }
 
 void tst_KavletDlg::clearEmptiesTheBoard()
@@ -420,7 +420,7 @@ void tst_KavletDlg::aboutBoxFromContextMenu()
     QContextMenuEvent event(QContextMenuEvent::Mouse, background, dialog.mapToGlobal(background));
     QApplication::sendEvent(&dialog, &event);
 
-    QCOMPARE(entries, QStringList({"-", "&About Kavlet..."}));
+    QCOMPARE(entries, QStringList({"&Undo", "&Redo", "-", "&Copy board", "&Paste board", "-", "&About Kavlet..."}));
     QCOMPARE(title, QString("About Kavlet"));
     QVERIFY(texts.contains("Kavlet Version 1.0"));
     QCOMPARE(texts.size(), 2);

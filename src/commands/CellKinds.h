@@ -1,0 +1,29 @@
+// How each cell reads at a glance: an empty cell, a given digit, a digit the
+// last solve found, or a mark such as -3. Painting follows the kind; the
+// cell texts never change for it.
+#pragma once
+
+#include <string>
+
+enum class CellKind { Empty, Given, Found, Mark };
+
+// What a command did to the board, as far as the kinds care.
+enum class BoardChange {
+    Edit,     // some cells changed (a click, a key, Clear, the grid check)
+    Replace,  // a new puzzle stands on the board (Load, Paste, Generate)
+    Solve,    // GO - Solve ran
+};
+
+// "empty", "given", "found" or "mark": the value of the cell's kind property.
+const char* KindName(CellKind kind);
+
+// The kinds of the 81 cells after a command, from the texts before and after
+// it and the kinds before it. A 0 is empty and anything but 0 to 9 a mark,
+// whatever the command. A digit is found when the solve placed it (it was not
+// on the board when the solve began); after an edit a digit that did not
+// change keeps its kind; every other digit is given. A Replace that changed
+// no text counts as an edit.
+void UpdateKinds(CellKind kinds[81], const std::string before[81], const std::string after[81], BoardChange change);
+
+// The accessible description of a cell: its digit, "empty", or its mark.
+std::string CellDescription(const std::string& text);

@@ -1,0 +1,16 @@
+// The board file in the one-line form that Paste reads: the second way Load
+// reads a file, tried only when the nine-integer reading rejects it.
+#pragma once
+
+#include <cstddef>
+
+#include "model/Luach.h"
+
+// A one-line board file is never longer than this; a longer file is no board.
+constexpr size_t kOneLineFileLimit = 64 * 1024;
+
+// Reads the whole file behind fd (from its start, whatever its offset) and
+// returns true with board set when it holds one board as Paste reads one;
+// false, board unchanged, for anything else, a read error or a file longer
+// than kOneLineFileLimit.
+bool ReadOneLineBoard(int fd, Luach& board);

@@ -1,0 +1,92 @@
+// Pictures of the dialog for the documentation, drawn offscreen with grab():
+//   kavlet_screenshots FOLDER [dark]
+// writes FOLDER/kavlet.png (after "Generate" with the seed 42 in "Unique"
+// mode and "GO - Solve"), FOLDER/kavlet-entering.png (the generated puzzle
+// with a repeated digit typed in, marked after Copy and Paste) and, with "dark", the
+// same in a dark palette as -dark.png. Run with QT_SCALE_FACTOR=2 for the
+// large one. Not a test: it checks nothing, it only draws.
+#include <QApplication>
+#include <QPalette>
+#include <QPushButton>
+#include <QStyleFactory>
+#include <QTest>
+
+#include "ui/KavletDlg.h"
+#include "ui/MyImages.h"
+
+namespace {
+
+QPalette DarkPalette()
+{
+    QPalette dark;
+    dark.setColor(QPalette::Window, QColor(0x2b, 0x2b, 0x2b));
+    dark.setColor(QPalette::WindowText, QColor(0xe8, 0xe8, 0xe8));
+    dark.setColor(QPalette::Base, QColor(0x1e, 0x1e, 0x1e));
+    dark.setColor(QPalette::AlternateBase, QColor(0x35, 0x35, 0x35));
+    dark.setColor(QPalette::Text, QColor(0xe8, 0xe8, 0xe8));
+    dark.setColor(QPalette::Button, QColor(0x3a, 0x3a, 0x3a));
+    dark.setColor(QPalette::ButtonText, QColor(0xe8, 0xe8, 0xe8));
+    dark.setColor(QPalette::Highlight, QColor(0x35, 0x84, 0xe4));
+    dark.setColor(QPalette::HighlightedText, Qt::white);
+    dark.setColor(QPalette::Mid, QColor(0x60, 0x60, 0x60));
+    dark.setColor(QPalette::Light, QColor(0x50, 0x50, 0x50));
+    dark.setColor(QPalette::Dark, QColor(0x20, 0x20, 0x20));
+    return dark;
+}
+
+QPushButton* Button(QWidget& dialog, int id)
+{
+    return dialog.findChild<QPushButton*>(QString::number(id));
+}
+
+void Save(QWidget& dialog, const QString& path)
+{
+    QCoreApplication::processEvents();
+    dialog.grab().save(path);
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    if (argc < 2)
+        return 2;
+    const QString folder = QString::fromLocal8Bit(argv[1]);
+    const bool dark = argc > 2 && QByteArray(argv[2]) == "dark";
+    if (dark) {
+        QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+        QApplication::setPalette(DarkPalette());
+    }
+    const QString suffix = dark ? QStringLiteral("-dark") : QString();
+
+    CKavletDlg dialog;
+    dialog.show();
+    if (!QTest::qWaitForWindowExposed(&dialog))
+        return 1;
+    dialog.findChild<CMyImages*>(QStringLiteral("1105"))->setCurrentIndex(1);
+    dialog.Seed().SetText("42");
+    Button(dialog, 1094)->click();
+    // The puzzle with a digit typed into its first empty cell that repeats
+    // one of its row, copied and pasted back, which marks it.
+    for (int i = 0; i < 81; ++i) {
+        if (dialog.Cells().At(i / 9, i % 9).GetText() != "0")
+            continue;
+        const std::string repeated = dialog.Cells().At(i / 9, i % 9 == 0 ? 1 : 0).GetText();
+        if (repeated == "0")
+            continue;
+        QPushButton* cell = Button(dialog, 1006 + i);
+        cell->setFocus();
+        QTest::keyClick(cell, Qt::Key(Qt::Key_0 + std::stoi(repeated)));
+        QTest::keyClick(cell, Qt::Key_C, Qt::ControlModifier);
+        QTest::keyClick(cell, Qt::Key_V, Qt::ControlModifier);
+        break;
+    }
+    Save(dialog, folder + "/kavlet-entering" + suffix + ".png");
+
+    // The same puzzle solved.
+    Button(dialog, 1094)->click();
+    Button(dialog, 1004)->click();
+    Save(dialog, folder + "/kavlet" + suffix + ".png");
+    return 0;
+}
