@@ -5,8 +5,9 @@
 //           2 a symbolic link to the existing file, 3 the existing file,
 //           which has a second hard link; bit 2: the answer to "replace?"
 //   byte 1: a limit on file sizes during the save, 1..127 bytes, 0 none.
-// Load agrees with the plain reading (the board shown and the grid checked,
-// or "Err.No.14: Bad board file." and the board left); Save writes exactly
+// Load agrees with the plain reading, or else the one-line reading (the
+// board shown and the grid checked, or "Err.No.14: Bad board file." and the
+// board left); Save writes exactly
 // the cell values, or fails with "Image failed save" exactly when the limit
 // is below the text, leaving every old byte and no temporary file; a saved
 // board of digits loads back the same.
@@ -24,6 +25,8 @@
 #include "TestFiles.h"
 #include "commands/BoardCommands.h"
 #include "commands/Grid.h"
+#include "commands/OneLineBoard.h"
+#include "model/BoardLine.h"
 
 namespace {
 
@@ -97,7 +100,13 @@ std::string ExpectedText(const TextDialog& dialog)
 void CheckLoad(TextDialog& dialog, const std::string& path, const std::string& text)
 {
     Luach expected;
-    const bool good = ReferenceRead(text, expected);
+    bool good = ReferenceRead(text, expected);
+    // A file without nine integers may hold the board as the one line that
+    // Paste reads.
+    if (!good) {
+        expected = Luach();
+        good = text.size() <= kOneLineFileLimit && ParseBoardText(text, expected);
+    }
     const std::vector<std::string> before = dialog.CellTexts();
     dialog.message.SetText(kEarlier);
     MemoryChooser chooser;

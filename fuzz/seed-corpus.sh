@@ -33,6 +33,9 @@ fixtures() {
 as_board_file() { tr '.' '0' | fold -w 9; }
 # A puzzle line as it is: one character a cell.
 as_line() { cat; }
+# A puzzle line after the two settings bytes of fuzz_board_commands (save to
+# the file itself, no size limit).
+as_saved_line() { printf '\000\000'; cat; }
 # A puzzle line one cell text a line, as the grid writes them.
 as_cell_texts() { tr '.' '0' | fold -w 1; }
 
@@ -52,6 +55,8 @@ fuzz_board_commands)
             { printf "$settings"; cat "$fixture"; } >"$corpus/$(basename "$fixture")-$(printf "$settings" | od -An -tx1 | tr -d ' ')"
         done
     done
+    # Puzzle lines as one-line board files, as Paste reads them.
+    sample_puzzles 'qqwing*' 500 as_saved_line
     ;;
 fuzz_solve)
     # A solve of a hard puzzle runs to the iteration limit (a second or so in
