@@ -8,6 +8,8 @@
 # past every target or when the unchanged sources (the first row) did not
 # pass every target.
 #   fuzz/mutants.sh [seconds] [mutant-name...]
+# KAVLET_MUTANTS_FIRST=1 stops the other targets of a mutant as soon as one
+# has caught it ("stopped" in the table), which shortens the run.
 # The copy lives in a temporary folder (kept with KAVLET_MUTANTS_KEEP=1);
 # each run's log is <copy>/logs/<mutant>/<target>.log. Not part of ./test.
 set -euo pipefail
@@ -62,13 +64,17 @@ run_targets() {
             (cd "$copy" && fuzz/seed-corpus.sh "$target" "$corpus" "$copy/tests/data/puzzles")
             start=$SECONDS
             status=0
-            (cd "$work" && TMPDIR=$temporary ASAN_OPTIONS="abort_on_error=1:detect_leaks=1" \
+            cd "$work"
+            TMPDIR=$temporary ASAN_OPTIONS="abort_on_error=1:detect_leaks=1" \
                 UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1" \
                 "$copy/build-fuzz/fuzz/$target" -max_total_time="$seconds" -timeout=20 -rss_limit_mb=2048 \
-                -artifact_prefix="$logs/$target-" -print_final_stats=1 "$corpus") >"$logs/$target.log" 2>&1 ||
-                status=$?
+                -artifact_prefix="$logs/$target-" -print_final_stats=1 "$corpus" >"$logs/$target.log" 2>&1 &
+            echo $! >"$logs/$target.pid"
+            wait $! || status=$?
             elapsed=$((SECONDS - start))
-            if [ "$status" -eq 0 ]; then
+            if [ -e "$logs/$target.stopped" ]; then
+                echo "stopped" >"$logs/$target.result"
+            elif [ "$status" -eq 0 ]; then
                 echo "-" >"$logs/$target.result"
             else
                 what=crash
@@ -80,6 +86,25 @@ run_targets() {
         ) &
         pids+=($!)
     done
+    if [ "${KAVLET_MUTANTS_FIRST:-0}" = 1 ] && [ "$name" != "(unchanged)" ]; then
+        # Once one target has caught the mutant, the others are stopped.
+        while sleep 1; do
+            running=0
+            for pid in "${pids[@]}"; do
+                kill -0 "$pid" 2>/dev/null && running=1
+            done
+            [ "$running" = 1 ] || break
+            if grep -qs caught "$logs"/*.result; then
+                for target in "${targets[@]}"; do
+                    if [ ! -e "$logs/$target.result" ] && [ -s "$logs/$target.pid" ]; then
+                        touch "$logs/$target.stopped"
+                        kill "$(cat "$logs/$target.pid")" 2>/dev/null || true
+                    fi
+                done
+                break
+            fi
+        done
+    fi
     wait "${pids[@]}"
 }
 
@@ -136,5 +161,6 @@ for name in "${rows[@]}"; do
 done
 echo
 echo "Each target ran at most ${seconds}s from its seed corpus; '-' is a run that passed."
+[ "${KAVLET_MUTANTS_FIRST:-0}" = 1 ] && echo "'stopped': stopped once another target had caught the mutant."
 [ "${KAVLET_MUTANTS_KEEP:-0}" = 1 ] && echo "Logs: $scratch/logs"
 exit "$failed"
