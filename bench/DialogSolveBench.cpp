@@ -1,22 +1,26 @@
 // "GO - Solve" through the real dialog against the same solve on the
-// in-memory dialog, on a puzzle whose search runs to the iteration limit
-// (20003 iterations). The dialog is shown on the offscreen platform, so its
-// cells really repaint while the search runs; the difference between the two
-// is what the widgets cost. The trace goes to a temporary folder pair.
-// KAVLET_BENCH_QUICK=1: one solve of each.
+// in-memory dialog, alternated solve by solve so that both meet the same
+// load, printed as a ratio of medians: on a puzzle whose search runs to the
+// iteration limit (20003 iterations) and on one of about 300 iterations.
+// The dialog is shown on the offscreen platform, so its cells really
+// repaint; the difference between the two is what the widgets cost. The
+// trace goes to a temporary folder pair.
+// KAVLET_BENCH_QUICK=1: three rounds.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QLineEdit>
 #include <QPushButton>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
+#include "BenchTiming.h"
+#include "Puzzles.h"
 #include "WorkDir.h"
 #include "commands/Solve.h"
-#include "ui/KavletDlg.h"
 #include "controls/TextControls.h"
+#include "ui/KavletDlg.h"
 
 namespace {
 
@@ -25,52 +29,94 @@ namespace {
 constexpr char kLimitPuzzle[] =
     ".................1.....2.3......3.2...1.4......5....6..3......4.7..8...962...7...";
 constexpr char kTooManyTrials[] = "Err.No.5: Too many trials.>10";
+constexpr int kAboutIterations = 300;
 
-bool Quick()
-{
-    const char* quick = std::getenv("KAVLET_BENCH_QUICK");
-    return quick && *quick && std::string(quick) != "0";
-}
+bool g_failed = false;
 
-void EnterPuzzle(DialogControls& dialog)
+void EnterPuzzle(DialogControls& dialog, const std::string& puzzle)
 {
     for (int i = 0; i < 81; ++i) {
-        const char ch = kLimitPuzzle[i];
-        dialog.Cells().At(i / 9, i % 9).SetText(ch == '.' ? std::string("0") : std::string(1, ch));
+        const char ch = puzzle[static_cast<size_t>(i)];
+        dialog.Cells().At(i / 9, i % 9).SetText(ch >= '1' && ch <= '9' ? std::string(1, ch) : std::string("0"));
     }
 }
 
 // One solve through the " GO - Solve" button, and the paints it leaves
 // pending, which the user waits for as well.
-void SolveInDialog(QPushButton& go)
+double SolveInDialog(CKavletDlg& dialog, QPushButton& go, const std::string& puzzle)
 {
+    EnterPuzzle(dialog, puzzle);
+    QCoreApplication::processEvents();
+    const Clock::time_point start = Clock::now();
     go.click();
     QCoreApplication::processEvents();
+    return SecondsSince(start);
 }
 
-void BM_SolveInDialog(benchmark::State& state, CKavletDlg* dialog)
+double SolveInMemory(TextDialog& dialog, const std::string& puzzle)
+{
+    EnterPuzzle(dialog, puzzle);
+    const Clock::time_point start = Clock::now();
+    Solve(dialog);
+    return SecondsSince(start);
+}
+
+// The last iteration number of the trace the last solve wrote.
+int Iterations(const ScopedWorkDir& dir)
+{
+    const std::string trace = ReadFile(dir.DumpPath());
+    const size_t at = trace.rfind("itteration: ");
+    return at == std::string::npos ? -1 : std::atoi(trace.c_str() + at + 12);
+}
+
+// Of the first puzzles of the qqwing set, the one whose search takes
+// closest to kAboutIterations iterations now.
+std::string PuzzleOfAboutThreeHundredIterations(const ScopedWorkDir& dir)
+{
+    std::vector<std::string> puzzles = LoadPuzzles(PuzzleSetPath("qqwing_any_2000.txt"));
+    puzzles.resize(std::min<size_t>(puzzles.size(), 200));
+    std::string best;
+    int bestDistance = 1 << 30;
+    TextDialog dialog;
+    for (const std::string& puzzle : puzzles) {
+        SolveInMemory(dialog, puzzle);
+        const int distance = std::abs(Iterations(dir) - kAboutIterations);
+        if (distance < bestDistance) {
+            bestDistance = distance;
+            best = puzzle;
+        }
+    }
+    return best;
+}
+
+void BM_DialogAgainstMemory(benchmark::State& state, CKavletDlg* dialog, const ScopedWorkDir* dir,
+                            const std::string& puzzle, const char* what)
 {
     auto* go = dialog->findChild<QPushButton*>(QStringLiteral("1004"));
-    for (auto _ : state) {
-        state.PauseTiming();
-        EnterPuzzle(*dialog);
-        QCoreApplication::processEvents();
-        state.ResumeTiming();
-        SolveInDialog(*go);
+    TextDialog memory;
+    // Both must run the same kind of search, or they time different things.
+    SolveInMemory(memory, puzzle);
+    SolveInDialog(*dialog, *go, puzzle);
+    if (memory.message.Text() != dialog->Message().GetText()) {
+        g_failed = true;
+        state.SkipWithError("the dialog and the in-memory solve ended differently");
+        return;
     }
-    state.SetLabel(dialog->Message().GetText());
-}
-
-void BM_SolveInMemory(benchmark::State& state)
-{
-    TextDialog dialog;
+    std::vector<double> inDialog, inMemory;
+    std::vector<double> iterations;
     for (auto _ : state) {
-        state.PauseTiming();
-        EnterPuzzle(dialog);
-        state.ResumeTiming();
-        Solve(dialog);
+        inDialog.push_back(SolveInDialog(*dialog, *go, puzzle));
+        inMemory.push_back(SolveInMemory(memory, puzzle));
+        iterations.push_back(Iterations(*dir));
     }
-    state.SetLabel(dialog.message.Text());
+    const double d = Median(inDialog);
+    const double m = Median(inMemory);
+    state.counters["dialog_ms"] = d * 1e3;
+    state.counters["memory_ms"] = m * 1e3;
+    state.counters["ratio"] = d / m;
+    std::printf("%s (%.0f iterations, %d cores, %zu rounds): dialog median %.3f ms, in memory %.3f ms, ratio %.2f%s\n",
+                what, Median(iterations), AllowedCores(), inDialog.size(), d * 1e3, m * 1e3, d / m,
+                memory.message.Text() == kTooManyTrials ? " (target <= 1.15)" : "");
 }
 
 }  // namespace
@@ -87,28 +133,17 @@ int main(int argc, char** argv)
     dialog.show();
     QCoreApplication::processEvents();
 
-    // Both must run to the limit, or they time different searches.
-    TextDialog check;
-    EnterPuzzle(check);
-    Solve(check);
-    EnterPuzzle(dialog);
-    SolveInDialog(*dialog.findChild<QPushButton*>(QStringLiteral("1004")));
-    if (check.message.Text() != kTooManyTrials || dialog.Message().GetText() != kTooManyTrials) {
-        std::fprintf(stderr, "the puzzle did not run to the iteration limit: \"%s\" / \"%s\"\n",
-                     check.message.Text().c_str(), dialog.Message().GetText().c_str());
-        return 1;
-    }
-
-    auto* inDialog = benchmark::RegisterBenchmark("SolveToLimit/dialog", BM_SolveInDialog, &dialog);
-    auto* inMemory = benchmark::RegisterBenchmark("SolveToLimit/memory", BM_SolveInMemory);
-    for (auto* bench : {inDialog, inMemory}) {
-        bench->Unit(benchmark::kMillisecond);
-        if (Quick())
-            bench->Iterations(1);
-        else
-            bench->Repetitions(5)->ReportAggregatesOnly(true)->MinTime(1.0);
-    }
+    const std::string small = PuzzleOfAboutThreeHundredIterations(workDir);
+    const int rounds = Quick() ? 3 : 15;
+    benchmark::RegisterBenchmark("DialogAgainstMemory/IterationLimit", BM_DialogAgainstMemory, &dialog, &workDir,
+                                 std::string(kLimitPuzzle), "at the iteration limit")
+        ->Iterations(rounds)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("DialogAgainstMemory/About300Iterations", BM_DialogAgainstMemory, &dialog, &workDir,
+                                 small, "about 300 iterations")
+        ->Iterations(Quick() ? 3 : 41)
+        ->Unit(benchmark::kMillisecond);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    return 0;
+    return g_failed ? 1 : 0;
 }

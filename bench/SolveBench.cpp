@@ -1,26 +1,33 @@
-// Benchmarks of "GO - Solve" on the in-memory dialog, trace file on:
-//   - a puzzle whose search runs to the iteration limit (20003 iterations),
-//     timed against one raw fwrite of as many bytes as its trace, so the
-//     ratio says what the solve costs beyond writing its own trace (with
-//     each file replacing the one its previous run left, and with fresh ones);
-//   - the three puzzle sets: how many finish within the limit, and
-//     the median time per puzzle.
+// Benchmarks of "GO - Solve" on the in-memory dialog, trace file on, each
+// printed as a ratio of medians from one run that alternates the two sides
+// round by round, so that both meet the same load and page cache:
+//   - a puzzle whose search runs to the iteration limit (20003 iterations)
+//     against a raw write of as many bytes as its trace, over an existing
+//     file of that size and into a new file;
+//   - the three puzzle sets, time per puzzle, beside `qqwing --solve` per
+//     puzzle over the same puzzles when qqwing is installed. The two hard
+//     sets are sampled (200 puzzles) unless KAVLET_BENCH_FULL=1.
 // Solves run in a temporary folder pair, so "../Soduco.dump" lands there.
+// Run it under taskset to pin it to fewer cores (scripts/bench-cores.sh).
 // KAVLET_BENCH_QUICK=1: a handful of puzzles and rounds only.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <fcntl.h>
 #include <string>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
+#include "BenchTiming.h"
 #include "BruteForce.h"
 #include "Puzzles.h"
+#include "TestFiles.h"
 #include "WorkDir.h"
 #include "commands/Solve.h"
 #include "controls/TextControls.h"
+#include "io/TraceDestination.h"
 
 namespace {
 
@@ -40,24 +47,9 @@ void Fail(benchmark::State& state, const std::string& why)
     state.SkipWithError(why.c_str());
 }
 
-bool Quick()
+int Rounds()
 {
-    const char* quick = std::getenv("KAVLET_BENCH_QUICK");
-    return quick && *quick && std::string(quick) != "0";
-}
-
-using Clock = std::chrono::steady_clock;
-
-double Seconds(Clock::time_point start)
-{
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
-
-double Median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const size_t n = values.size();
-    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+    return Quick() ? 3 : 9;
 }
 
 std::string Grid(const TextDialog& dialog)
@@ -74,19 +66,53 @@ double TimeSolve(const std::string& puzzle, TextDialog& dialog)
     dialog.SetBoard(puzzle);
     const Clock::time_point start = Clock::now();
     Solve(dialog);
-    return Seconds(start);
+    return SecondsSince(start);
 }
 
-// One raw write of bytes into a fresh file, opened and closed as the trace is.
-double TimeRawWrite(const std::string& path, const std::string& bytes)
+long long FileSize(const std::string& path)
 {
+    struct stat status {};
+    return stat(path.c_str(), &status) == 0 ? static_cast<long long>(status.st_size) : -1;
+}
+
+// Writes bytes[0..size) with one write call into fd and closes it.
+void WriteAndClose(int fd, const std::string& bytes, size_t size)
+{
+    size_t done = 0;
+    while (done < size) {
+        const ssize_t n = write(fd, bytes.data() + done, size - done);
+        if (n <= 0)
+            break;
+        done += static_cast<size_t>(n);
+    }
+    close(fd);
+}
+
+// The raw writes of size bytes: over the file at path, which holds exactly
+// that many bytes (opened without emptying it), and into a new file.
+double TimeWriteOverExisting(const std::string& path, const std::string& bytes, size_t size)
+{
+    if (FileSize(path) != static_cast<long long>(size)) {
+        const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
+        WriteAndClose(fd, bytes, size);
+    }
     const Clock::time_point start = Clock::now();
-    std::FILE* file = std::fopen(path.c_str(), "w+");
-    if (!file)
+    const int fd = open(path.c_str(), O_WRONLY | O_CREAT, 0666);
+    if (fd < 0)
         return -1;
-    std::fwrite(bytes.data(), 1, bytes.size(), file);
-    std::fclose(file);
-    return Seconds(start);
+    WriteAndClose(fd, bytes, size);
+    return SecondsSince(start);
+}
+
+double TimeWriteToNew(const std::string& path, const std::string& bytes, size_t size)
+{
+    unlink(path.c_str());
+    const Clock::time_point start = Clock::now();
+    const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0666);
+    if (fd < 0)
+        return -1;
+    WriteAndClose(fd, bytes, size);
+    return SecondsSince(start);
 }
 
 // The number of the last iteration block in a trace.
@@ -102,12 +128,7 @@ int LastIteration(const std::string& trace)
     return last;
 }
 
-// freshFiles: both files are removed before each timed run. Otherwise each
-// run replaces the file its previous run left, as a repeated solve does:
-// the raw write empties its file first (about half of its time here), the
-// solve writes over its old trace in place. Fresh files leave both only the
-// writing, and so compare what the solve adds to it most strictly.
-void BM_SolveToIterationLimit(benchmark::State& state, bool freshFiles)
+void BM_SolveToIterationLimit(benchmark::State& state)
 {
     ScopedWorkDir dir;
     TextDialog dialog;
@@ -118,34 +139,46 @@ void BM_SolveToIterationLimit(benchmark::State& state, bool freshFiles)
         Fail(state, "the puzzle did not run to the iteration limit");
         return;
     }
-    const std::string rawPath = dir.Parent() + "/raw.out";
-
-    // Solve and raw write alternate, so that both meet the same state of the
-    // page cache and the disk.
-    std::vector<double> solves;
-    std::vector<double> writes;
+    // The candidates' order, and so the trace's length, follows the clock:
+    // each round's raw writes take as many bytes as that round's trace.
+    const std::string bytes = trace + trace;
+    const std::string existingPath = dir.Parent() + "/existing.out";
+    const std::string newPath = dir.Parent() + "/new.out";
+    std::vector<double> solves, overExisting, toNew, untraced;
+    long long traceBytes = 0;
     for (auto _ : state) {
-        if (freshFiles)
-            std::remove(dir.DumpPath().c_str());
+        {
+            // The search alone, for comparison: what the trace adds to it.
+            ScopedTraceDestination nowhere(TraceDestination::None());
+            untraced.push_back(TimeSolve(kLimitPuzzle, dialog));
+        }
         solves.push_back(TimeSolve(kLimitPuzzle, dialog));
-        if (freshFiles)
-            std::remove(rawPath.c_str());
-        writes.push_back(TimeRawWrite(rawPath, trace));
+        traceBytes = FileSize(dir.DumpPath());
+        const size_t size = static_cast<size_t>(traceBytes);
+        overExisting.push_back(TimeWriteOverExisting(existingPath, bytes, size));
+        toNew.push_back(TimeWriteToNew(newPath, bytes, size));
     }
     const double solve = Median(solves);
-    const double write = Median(writes);
-    state.counters["trace_MB"] = static_cast<double>(trace.size()) / 1e6;
+    const double existing = Median(overExisting);
+    const double fresh = Median(toNew);
     state.counters["solve_ms"] = solve * 1e3;
-    state.counters["write_ms"] = write * 1e3;
-    state.counters["ns_per_iteration"] = solve * 1e9 / (kIterationLimit + 1);
-    state.counters["ratio"] = solve / write;
-    std::printf("solve to the iteration limit (%s): median %.2f ms (%.0f ns per iteration), raw fwrite of %zu "
-                "bytes: median %.2f ms, ratio %.2f (target <= 3)\n",
-                freshFiles ? "fresh files" : "files replaced", solve * 1e3, solve * 1e9 / (kIterationLimit + 1),
-                trace.size(), write * 1e3, solve / write);
+    state.counters["over_existing_ms"] = existing * 1e3;
+    state.counters["to_new_ms"] = fresh * 1e3;
+    std::printf("solve to the iteration limit (%d cores, %zu rounds): median %.2f ms (%.0f ns per iteration), trace "
+                "%lld bytes\n"
+                "  raw write over an existing file: median %.2f ms, ratio %.2f (target <= 2.0)\n"
+                "  raw write to a new file:         median %.2f ms, ratio %.2f (target <= 1.5)\n"
+                "  the same solve with the trace off: median %.2f ms\n",
+                AllowedCores(), solves.size(), solve * 1e3, solve * 1e9 / (kIterationLimit + 1), traceBytes,
+                existing * 1e3, solve / existing, fresh * 1e3, solve / fresh, Median(untraced) * 1e3);
 }
 
-void BM_SolveSet(benchmark::State& state, const char* fileName)
+struct SetRun {
+    std::vector<std::string> puzzles;
+    std::string path;  // the puzzles one a line, for qqwing
+};
+
+void BM_SolveSet(benchmark::State& state, const char* fileName, bool sampled, bool target)
 {
     std::vector<std::string> puzzles = LoadPuzzles(PuzzleSetPath(fileName));
     if (puzzles.empty()) {
@@ -154,15 +187,28 @@ void BM_SolveSet(benchmark::State& state, const char* fileName)
     }
     if (Quick())
         puzzles = SamplePuzzles(puzzles, 5);
+    else if (sampled && !Full())
+        puzzles = SamplePuzzles(puzzles, 200);
     ScopedWorkDir dir;
+    std::string lines;
+    for (const std::string& puzzle : puzzles)
+        lines += puzzle + "\n";
+    const std::string listPath = dir.Parent() + "/puzzles.txt";
+    WriteText(listPath, lines);
+    const std::string qqwing = FindQqwing();
+
     TextDialog dialog;
     int finished = 0;
-    std::vector<double> times;
+    std::vector<double> perPuzzle;  // every puzzle of every round
+    std::vector<double> ours, theirs;  // mean per puzzle, one a round
+    const double n = static_cast<double>(puzzles.size());
     for (auto _ : state) {
         finished = 0;
-        times.clear();
+        double total = 0;
         for (const std::string& puzzle : puzzles) {
-            times.push_back(TimeSolve(puzzle, dialog));
+            const double t = TimeSolve(puzzle, dialog);
+            total += t;
+            perPuzzle.push_back(t);
             if (dialog.message.Text() == kTooManyTrials)
                 continue;
             // Every set puzzle has one solution; a finished search must show it.
@@ -173,12 +219,33 @@ void BM_SolveSet(benchmark::State& state, const char* fileName)
             }
             ++finished;
         }
+        ours.push_back(total / n);
+        if (!qqwing.empty()) {
+            const double t = TimeCommand(qqwing, {"--solve"}, listPath);
+            if (t < 0) {
+                Fail(state, "qqwing --solve failed");
+                return;
+            }
+            theirs.push_back(t / n);
+        }
     }
-    state.counters["puzzles"] = static_cast<double>(puzzles.size());
+    const double mean = Median(ours);
+    state.counters["puzzles"] = n;
     state.counters["finished"] = finished;
-    state.counters["median_ms"] = Median(times) * 1e3;
-    std::printf("%s: %d of %zu finished within the iteration limit, median %.3f ms per puzzle\n", fileName, finished,
-                puzzles.size(), Median(times) * 1e3);
+    state.counters["mean_ms"] = mean * 1e3;
+    std::printf("%s (%zu puzzles%s, %d cores, %zu rounds): %d finished within the iteration limit, %.3f ms per "
+                "puzzle (median of the rounds' means; median puzzle %.3f ms)\n",
+                fileName, puzzles.size(), puzzles.size() < 2000 ? ", sampled" : "", AllowedCores(), ours.size(),
+                finished, mean * 1e3, Median(perPuzzle) * 1e3);
+    if (!theirs.empty()) {
+        const double yardstick = Median(theirs);
+        state.counters["qqwing_ms"] = yardstick * 1e3;
+        state.counters["ratio"] = mean / yardstick;
+        std::printf("  qqwing --solve over the same puzzles: %.3f ms per puzzle, ratio %.2f%s\n", yardstick * 1e3,
+                    mean / yardstick, target ? " (target <= 2.5)" : "");
+    } else {
+        std::printf("  qqwing is not installed: no yardstick\n");
+    }
 }
 
 }  // namespace
@@ -186,16 +253,19 @@ void BM_SolveSet(benchmark::State& state, const char* fileName)
 int main(int argc, char** argv)
 {
     benchmark::Initialize(&argc, argv);
-    const int rounds = Quick() ? 5 : 9;
-    benchmark::RegisterBenchmark("SolveToIterationLimit/FilesReplaced", BM_SolveToIterationLimit, false)
-        ->Iterations(rounds)
+    benchmark::RegisterBenchmark("SolveToIterationLimit", BM_SolveToIterationLimit)
+        ->Iterations(Rounds())
         ->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("SolveToIterationLimit/FreshFiles", BM_SolveToIterationLimit, true)
-        ->Iterations(rounds)
-        ->Unit(benchmark::kMillisecond);
-    for (const char* set : {"qqwing_any_2000.txt", "17clue_2000.txt", "forum_hardest_1905_11plus_2000.txt"}) {
-        benchmark::RegisterBenchmark((std::string("SolveSet/") + set).c_str(), BM_SolveSet, set)
-            ->Iterations(1)
+    struct Set {
+        const char* file;
+        bool sampled;
+        bool target;
+    };
+    for (const Set& set : {Set{"qqwing_any_2000.txt", false, true}, Set{"17clue_2000.txt", true, false},
+                           Set{"forum_hardest_1905_11plus_2000.txt", true, false}}) {
+        benchmark::RegisterBenchmark((std::string("SolveSet/") + set.file).c_str(), BM_SolveSet, set.file,
+                                     set.sampled, set.target)
+            ->Iterations(Rounds())
             ->Unit(benchmark::kMillisecond);
     }
     benchmark::RunSpecifiedBenchmarks();

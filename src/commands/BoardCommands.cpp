@@ -8,7 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "io/TypeCommand.h"
+#include "io/CommandProcessor.h"
 #include "io/BoardFile.h"
 #include "commands/Grid.h"
 #include "commands/OneLineBoard.h"

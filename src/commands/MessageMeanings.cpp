@@ -26,7 +26,22 @@ constexpr Meaning kMeanings[] = {
      "The pasted text is no board: it needs exactly 81 cells, digits 1 to 9 and 0 or . for an empty cell; the board "
      "is as it was."},
     {"Err.No.2: No Backward.", "The generator could not fill the board."},
+    {"Check: one solution.", "The puzzle has exactly one solution: it is a proper puzzle."},
+    {"Check: no solution.", "No way to fill the board keeps to the rules; the digits given already rule each other out."},
+    {"Check: more than 1008 solutions.",
+     "The puzzle has far too few digits: the count stopped after 1008 solutions."},
 };
+
+// "Check: N solutions.", N from 2 to 1008.
+bool IsSeveralSolutions(const std::string& message)
+{
+    const std::string head = "Check: ", tail = " solutions.";
+    if (message.size() <= head.size() + tail.size() || message.compare(0, head.size(), head) != 0 ||
+        message.compare(message.size() - tail.size(), tail.size(), tail) != 0)
+        return false;
+    const std::string number = message.substr(head.size(), message.size() - head.size() - tail.size());
+    return number.find_first_not_of("0123456789") == std::string::npos;
+}
 
 }  // namespace
 
@@ -36,6 +51,9 @@ std::string MessageMeaning(const std::string& message)
         if (message == entry.message)
             return entry.meaning;
     }
+    if (IsSeveralSolutions(message))
+        return "The puzzle has that many solutions, so it is not yet a proper puzzle; the highlighted cells are where "
+               "two of them differ. A digit in one of them narrows it down.";
     if (message.empty())
         return "The outcome of the last command shows here.";
     return "A message of the last command; the one left at the end of a solve tells its outcome.";
@@ -43,5 +61,5 @@ std::string MessageMeaning(const std::string& message)
 
 std::string SolutionsMeaning()
 {
-    return "How many solutions the last GO - Solve found; the count stops at 1008.";
+    return "How many solutions the last GO - Solve, Check puzzle or Show solution found; the count stops at 1008.";
 }

@@ -1,7 +1,8 @@
 #include "model/Random.h"
 
 namespace {
-unsigned int g_state = 1;  // the C run-time's state before any seeding
+// The C run-time's state before any seeding, afresh on every thread.
+thread_local unsigned int g_state = 1;
 }
 
 void SeedRandom(unsigned int seed)

@@ -1,14 +1,16 @@
-// The program's one pseudo-random generator, shared by the whole process.
-// It is the classic C run-time linear congruential generator, kept here
-// under names of its own so that a seed gives the same puzzle everywhere:
+// The program's one pseudo-random generator, one state per thread, so that
+// threads never share a draw and a seed gives the same puzzle on any number
+// of them. It is the classic C run-time linear congruential generator, kept
+// here under names of its own so that a seed gives the same puzzle everywhere:
 //     state = state * 214013 + 2531011;  value = (state >> 16) & 0x7FFF
 #pragma once
 
 constexpr int kRandomMax = 32767;
 
-// Restarts the sequence (the role of srand).
+// Restarts the calling thread's sequence (the role of srand).
 void SeedRandom(unsigned int seed);
-// The next value of the sequence, 0..kRandomMax (the role of rand).
+// The next value of the calling thread's sequence, 0..kRandomMax (the role
+// of rand). A thread that never seeds starts as if seeded with 1.
 int NextRandom();
 
 // An integer in lo..hi from one draw; hi when hi < lo.

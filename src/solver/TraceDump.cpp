@@ -12,12 +12,10 @@
 //     nine rows of values       "*" for a negative value
 //     (empty line)
 //     nine rows of tryIndex     "*" for a negative cursor
-#include <cstring>
-
 #include "solver/Soduco.h"
 #include "io/TraceDestination.h"
 #include "io/TraceFile.h"
-#include "io/TypeCommand.h"
+#include "io/CommandProcessor.h"
 
 namespace {
 
@@ -31,13 +29,6 @@ const char* DirectionName(int direction)
     default:
         return "NEUTRAL";
     }
-}
-
-char* AppendText(char* out, const char* text)
-{
-    const size_t n = std::strlen(text);
-    std::memcpy(out, text, n);
-    return out + n;
 }
 
 }  // namespace
@@ -62,28 +53,17 @@ void Soduco::DumpIteration(int iteration)
 {
     if (!dumpFile)
         return;
+    TraceBlockFields block;
+    block.iteration = iteration;
+    block.directionName = DirectionName(direction);
+    block.iptElements = iptElements;
+    block.n_solutions = n_solutions;
+    block.entries = elements;
     // The slot above the top is shown too; never read past the stack.
-    int last = iptElements + 1;
-    if (last > kStackSize - 1)
-        last = kStackSize - 1;
-    const size_t bound = 256 + static_cast<size_t>(last + 1) * StackLines::kLineMax + 2 * kGridRowsRoom;
-    char* out = dumpFile->Reserve(bound);
-
-    out = AppendText(out, "\n\nitteration: ");
-    out = AppendInt(out, iteration);
-    out = AppendText(out, ", direction: ");
-    out = AppendText(out, DirectionName(direction));
-    out = AppendText(out, ", iptElements:");
-    out = AppendInt(out, iptElements);
-    out = AppendText(out, ".\nn_solutions: ");
-    out = AppendInt(out, n_solutions);
-    out = AppendText(out, " \n=============== \n\n");
-    out = dumpFile->Lines().Append(out, elements, last);
-    *out++ = '\n';
-    out = AppendGridRows(out, values.cells);
-    *out++ = '\n';
-    out = AppendGridRows(out, tryIndex.cells);
-    dumpFile->Commit(out);
+    block.lastEntry = iptElements + 1 < kStackSize ? iptElements + 1 : kStackSize - 1;
+    block.values = values.cells;
+    block.cursors = tryIndex.cells;
+    dumpFile->Write(block);
 }
 
 void Soduco::CloseDump()

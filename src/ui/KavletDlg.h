@@ -35,8 +35,8 @@ public:
     void Alert(const std::string& text) override;
 
 protected:
-    // Enter clicks the focused push button and accepts the dialog from any
-    // other control, as the dialog framework the program grew up on did.
+    // Enter clicks the focused push button and, from any other control,
+    // accepts (closes) the dialog.
     void keyPressEvent(QKeyEvent* event) override;
     // KavletDlgMenu.cpp: the board commands and the About entry, for want
     // of a way to extend the window menu.
@@ -56,6 +56,8 @@ private Q_SLOTS:
     void redo();
     void copyBoard();
     void pasteBoard();
+    void checkPuzzle();
+    void showSolution();
 
 private:
     // KavletDlgLayout.cpp: the controls in tab order, at their places.
@@ -78,6 +80,12 @@ private:
     // Undo, redo, copy and paste keys; false for any other key, and while an
     // edit box has the focus.
     bool boardKey(QKeyEvent* event);
+
+    // KavletDlgCheck.cpp: the cells where two solutions differ, painted
+    // until the board changes; the keys of Check and Show solution.
+    void showAmbiguous(const bool ambiguous[81]);
+    void clearAmbiguous();
+    bool checkKey(QKeyEvent* event);
 
     // KavletDlgLooks.cpp.
     QString cellStyleSheet() const;

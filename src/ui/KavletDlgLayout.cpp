@@ -1,6 +1,6 @@
 // The main dialog's controls, created in tab order at their places in dialog
-// units. The places are the program's own, control by control, irregular
-// gaps included: they are what users of the program know.
+// units, control by control, irregular gaps included: the layout users of
+// Kavlet know.
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>

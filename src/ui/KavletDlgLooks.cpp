@@ -58,11 +58,15 @@ QString CKavletDlg::cellStyleSheet() const
     const QColor faint = Mix(text, face, 0.4);
     const QColor found = dark ? QColor(0x78, 0xb8, 0xff) : QColor(0x1a, 0x5f, 0xb4);
     const QColor mark = dark ? QColor(0xff, 0x7b, 0x72) : QColor(0xc0, 0x1c, 0x28);
+    // Where two solutions differ: an amber ground behind whatever the cell
+    // shows, its text colour kept.
+    const QColor ambiguous = dark ? QColor(0x6b, 0x4e, 0x00) : QColor(0xff, 0xd8, 0x6b);
     return QStringLiteral("CCellButton[kind=\"empty\"] { color: %1; }"
                           "CCellButton[kind=\"given\"] { font-weight: bold; }"
                           "CCellButton[kind=\"found\"] { color: %2; }"
-                          "CCellButton[kind=\"mark\"] { color: %3; font-weight: bold; }")
-        .arg(faint.name(), found.name(), mark.name());
+                          "CCellButton[kind=\"mark\"] { color: %3; font-weight: bold; }"
+                          "CCellButton[ambiguous=\"true\"] { background-color: %4; }")
+        .arg(faint.name(), found.name(), mark.name(), ambiguous.name());
 }
 
 void CKavletDlg::applyCellStyle()

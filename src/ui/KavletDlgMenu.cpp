@@ -33,6 +33,11 @@ void CKavletDlg::appendMenuItems(QMenu& menu)
             &QAction::triggered, this, &CKavletDlg::copyBoard);
     connect(AddItem(menu, QStringLiteral("&Paste board"), {QKeySequence(Qt::CTRL | Qt::Key_V)}, true),
             &QAction::triggered, this, &CKavletDlg::pasteBoard);
+    menu.addSeparator();
+    connect(AddItem(menu, QStringLiteral("Chec&k puzzle"), {QKeySequence(Qt::CTRL | Qt::Key_K)}, true),
+            &QAction::triggered, this, &CKavletDlg::checkPuzzle);
+    connect(AddItem(menu, QStringLiteral("Show &solution"), {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_K)}, true),
+            &QAction::triggered, this, &CKavletDlg::showSolution);
     // The About entry stays last, after its separator.
     menu.addSeparator();
     connect(menu.addAction(QStringLiteral("&About Kavlet...")), &QAction::triggered, this, &CKavletDlg::showAbout);

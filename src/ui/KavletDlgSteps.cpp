@@ -25,6 +25,8 @@ void CKavletDlg::runStep(BoardChange change, const std::function<void()>& comman
         command();
     }
     BoardSnapshot after = TakeSnapshot(*this, m_kinds);
+    if (!std::equal(std::begin(before.cells), std::end(before.cells), std::begin(after.cells)))
+        clearAmbiguous();
     UpdateKinds(m_kinds, before.cells, after.cells, change);
     std::copy(std::begin(m_kinds), std::end(m_kinds), std::begin(after.kinds));
     m_history.Record(before, after);
@@ -36,6 +38,7 @@ void CKavletDlg::showSnapshot(const BoardSnapshot* snapshot)
     if (!snapshot)
         return;
     RestoreSnapshot(*snapshot, *this, m_kinds);
+    clearAmbiguous();
     showBoardLooks();
 }
 
@@ -115,7 +118,7 @@ bool CKavletDlg::boardKey(QKeyEvent* event)
     } else if (key == QKeyCombination(control, Qt::Key_V)) {
         pasteBoard();
     } else {
-        return false;
+        return checkKey(event);
     }
     return true;
 }

@@ -31,8 +31,8 @@ int DialogUnits::Y(int units) const
 
 QRect DialogUnits::Rect(int x, int y, int width, int height) const
 {
-    // Position and size are converted apart, as the dialog framework did, so
-    // controls of one size in units come out the same size in pixels.
+    // Position and size are converted apart, so that controls of one size
+    // in units come out the same size in pixels.
     return QRect(QPoint(X(x), Y(y)), Size(width, height));
 }
 

@@ -1,6 +1,8 @@
 // The program's one random sequence and the ranges drawn from it.
 #include <gtest/gtest.h>
 
+#include <thread>
+
 #include "model/Random.h"
 
 TEST(Random, FollowsTheClassicLinearCongruentialSequence)
@@ -66,4 +68,26 @@ TEST(Random, IndexFromDrawNeverLeavesTheList)
     }
     EXPECT_EQ(IndexFromDraw(2, 16383), 0);
     EXPECT_EQ(IndexFromDraw(2, 16384), 1);
+}
+
+// Each thread draws from its own sequence: a thread that seeds or draws
+// leaves another thread's sequence where it was, and a new thread starts as
+// the C run-time does before any seeding.
+TEST(Random, EveryThreadHasItsOwnSequence)
+{
+    SeedRandom(42);
+    const int a = NextRandom(), b = NextRandom();
+
+    SeedRandom(42);
+    EXPECT_EQ(NextRandom(), a);
+    int unseededFirst = -1;
+    std::thread other([&unseededFirst] {
+        unseededFirst = NextRandom();
+        SeedRandom(7);
+        for (int i = 0; i < 1000; ++i)
+            NextRandom();
+    });
+    other.join();
+    EXPECT_EQ(unseededFirst, 41);  // seed 1's first value
+    EXPECT_EQ(NextRandom(), b);
 }

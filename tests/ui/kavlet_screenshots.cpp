@@ -3,7 +3,8 @@
 // writes FOLDER/kavlet.png (after "Generate" with the seed 42 in "Unique"
 // mode and "GO - Solve"), FOLDER/kavlet-entering.png (the generated puzzle
 // with a repeated digit typed in, marked after Copy and Paste) and, with "dark", the
-// same in a dark palette as -dark.png. Run with QT_SCALE_FACTOR=2 for the
+// same in a dark palette as -dark.png; FOLDER/kavlet-check.png, a puzzle
+// with several solutions after Check puzzle. Run with QT_SCALE_FACTOR=2 for the
 // large one. Not a test: it checks nothing, it only draws.
 #include <QApplication>
 #include <QPalette>
@@ -88,5 +89,16 @@ int main(int argc, char** argv)
     Button(dialog, 1094)->click();
     Button(dialog, 1004)->click();
     Save(dialog, folder + "/kavlet" + suffix + ".png");
+
+    // A "Multiple" puzzle with 40 percent of its cells filled, checked: the
+    // cells where its first two solutions differ stand out.
+    dialog.findChild<CMyImages*>(QStringLiteral("1105"))->setCurrentIndex(0);
+    dialog.Seed().SetText("42");
+    dialog.Percent().SetText("40");
+    Button(dialog, 1094)->click();
+    QPushButton* cell = Button(dialog, 1006);
+    cell->setFocus();
+    QTest::keyClick(cell, Qt::Key_K, Qt::ControlModifier);
+    Save(dialog, folder + "/kavlet-check" + suffix + ".png");
     return 0;
 }

@@ -420,7 +420,8 @@ void tst_KavletDlg::aboutBoxFromContextMenu()
     QContextMenuEvent event(QContextMenuEvent::Mouse, background, dialog.mapToGlobal(background));
     QApplication::sendEvent(&dialog, &event);
 
-    QCOMPARE(entries, QStringList({"&Undo", "&Redo", "-", "&Copy board", "&Paste board", "-", "&About Kavlet..."}));
+    QCOMPARE(entries, QStringList({"&Undo", "&Redo", "-", "&Copy board", "&Paste board", "-", "Chec&k puzzle",
+                                   "Show &solution", "-", "&About Kavlet..."}));
     QCOMPARE(title, QString("About Kavlet"));
     QVERIFY(texts.contains("Kavlet Version 1.0"));
     QCOMPARE(texts.size(), 2);

@@ -481,9 +481,10 @@ void tst_KavletEntry::contextMenuShowsTheBoardCommands()
     };
 
     QList<Item> items = open(QString());
-    QCOMPARE(items.size(), 7);
-    const QStringList texts = {"&Undo", "&Redo", "-", "&Copy board", "&Paste board", "-", "&About Kavlet..."};
-    const QStringList keys = {"Ctrl+Z", "Ctrl+Shift+Z", "", "Ctrl+C", "Ctrl+V", "", ""};
+    QCOMPARE(items.size(), 10);
+    const QStringList texts = {"&Undo", "&Redo", "-", "&Copy board", "&Paste board", "-",
+                               "Chec&k puzzle", "Show &solution", "-", "&About Kavlet..."};
+    const QStringList keys = {"Ctrl+Z", "Ctrl+Shift+Z", "", "Ctrl+C", "Ctrl+V", "", "Ctrl+K", "Ctrl+Shift+K", "", ""};
     for (int i = 0; i < items.size(); ++i) {
         QCOMPARE(items[i].text, texts[i]);
         QCOMPARE(items[i].keys, keys[i]);

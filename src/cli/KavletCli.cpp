@@ -1,0 +1,97 @@
+// kavlet-cli: the solver and the generator of Kavlet over files of
+// one-line puzzles, on every core. Parses the command line; usage errors
+// exit 2, --help exits 0, and the subcommands give the other statuses.
+#include <CLI/CLI.hpp>
+
+#include <climits>
+#include <thread>
+
+#include "cli/Subcommands.h"
+
+namespace {
+
+constexpr int kUsageError = 2;
+constexpr int kMostThreads = 1024;
+
+int AllCores()
+{
+    const unsigned int cores = std::thread::hardware_concurrency();
+    return cores == 0 ? 1 : static_cast<int>(cores);
+}
+
+void AddCommonOptions(CLI::App& command, CommonOptions& common)
+{
+    command.add_option("-j,--jobs", common.threads, "Threads to work on (default: all cores)")
+        ->check(CLI::Range(1, kMostThreads))
+        ->default_val(AllCores());
+    command.add_flag("-q,--quiet", common.quiet, "No progress line on standard error");
+}
+
+void AddFiles(CLI::App& command, std::vector<std::string>& files)
+{
+    command.add_option("FILE", files, "Files of puzzles, one a line (default or \"-\": standard input)");
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    CLI::App app("Kavlet's solver and generator over files of one-line puzzles.\n"
+                 "A puzzle line holds 81 cells: 1-9 for a digit, 0 or . for an empty cell;\n"
+                 "blanks and the grid drawings | + - may stand between them. Blank lines\n"
+                 "and lines beginning with # are skipped. Output is in input order.",
+                 "kavlet-cli");
+    app.require_subcommand(1);
+
+    CommonOptions common;
+    CheckOptions check;
+    SolveOptions solve;
+    GenerateOptions generate;
+
+    CLI::App* checkCommand = app.add_subcommand(
+        "check", "Count each puzzle's solutions exactly: writes the puzzle, a tab and the count (0 to 1008, or >1008)");
+    AddCommonOptions(*checkCommand, common);
+    checkCommand->add_flag("--solution", check.solution,
+                           "Add a tab and the first solution found (\"-\" when there is none)");
+    AddFiles(*checkCommand, check.files);
+
+    CLI::App* solveCommand = app.add_subcommand(
+        "solve", "Run GO - Solve on each puzzle: writes the puzzle, the final message, the solutions, "
+                 "the filled cells and the final grid, tab-separated");
+    AddCommonOptions(*solveCommand, common);
+    solveCommand->add_option("--trace-dir", solve.traceDir,
+                             "Write each puzzle's trace to DIR/LINE.dump, LINE its line number in the whole input")
+        ->type_name("DIR");
+    AddFiles(*solveCommand, solve.files);
+
+    CLI::App* generateCommand = app.add_subcommand(
+        "generate", "Make puzzles as Generate does, one a line, from the seeds S, S+1, ...");
+    AddCommonOptions(*generateCommand, common);
+    std::string mode;
+    long long seed = 0;
+    int percent = 50;
+    generateCommand->add_option("--mode", mode, "unique (one solution) or multiple (cells kept by the percent)")
+        ->required()
+        ->check(CLI::IsMember({"unique", "multiple"}));
+    generateCommand->add_option("--percent", percent, "The percent of cells that multiple keeps (default 50)");
+    generateCommand->add_option("--seed", seed, "The first seed")->required()->check(CLI::Range(static_cast<long long>(INT_MIN), static_cast<long long>(INT_MAX)));
+    generateCommand->add_option("--count", generate.count, "How many puzzles (default 1)")->check(CLI::NonNegativeNumber);
+    generateCommand->add_flag("--with-seed", generate.withSeed, "Put each puzzle's seed and a tab before it");
+
+    try {
+        app.parse(argc, argv);
+        if (generateCommand->parsed() && generate.count > 0 && seed + (generate.count - 1) > INT_MAX)
+            throw CLI::ValidationError("--count", "the last seed would pass " + std::to_string(INT_MAX));
+    } catch (const CLI::ParseError& error) {
+        return app.exit(error) == 0 ? 0 : kUsageError;
+    }
+
+    if (checkCommand->parsed())
+        return RunCheck(common, check);
+    if (solveCommand->parsed())
+        return RunSolve(common, solve);
+    generate.mode = mode == "unique" ? 1 : 0;
+    generate.seed = static_cast<int>(seed);
+    generate.percent = std::to_string(percent);
+    return RunGenerate(common, generate);
+}

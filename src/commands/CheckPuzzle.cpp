@@ -1,0 +1,81 @@
+// Check puzzle and Show solution over the control surface, on the exact
+// solution counter.
+#include "commands/CheckPuzzle.h"
+
+#include <string>
+
+#include "commands/Grid.h"
+#include "solver/SolutionCounter.h"
+
+namespace {
+
+constexpr int kShownCap = kCheckCap - 1;
+
+std::string CheckMessage(int count)
+{
+    if (count == 0)
+        return "Check: no solution.";
+    if (count == 1)
+        return "Check: one solution.";
+    if (count > kShownCap)
+        return "Check: more than " + std::to_string(kShownCap) + " solutions.";
+    return "Check: " + std::to_string(count) + " solutions.";
+}
+
+// Counts the board of the cell texts and writes the message and solutions
+// boxes; solution holds the first solution found when check.count >= 1.
+PuzzleCheck Check(DialogControls& dialog, Luach& board, Luach& solution)
+{
+    PuzzleCheck check;
+    CellButtons& cells = dialog.Cells();
+    for (int r = 0; r < 9; ++r) {
+        for (int c = 0; c < 9; ++c) {
+            const int v = CellValue(cells.At(r, c).GetText());
+            if (v < 0 || v > 9) {
+                check.badBoard = true;
+                dialog.Message().SetText("Err.No.10: Bad Soduco");
+                return check;
+            }
+            board.At(r, c) = v;
+        }
+    }
+    const SolutionCount result = CountSolutions(board, kCheckCap);
+    check.count = result.count;
+    if (result.found == 2) {
+        for (int i = 0; i < Luach::kCells; ++i)
+            check.ambiguous[i] = result.first.cells[i] != result.second.cells[i];
+    }
+    solution = result.first;
+    dialog.Message().SetText(CheckMessage(result.count));
+    dialog.Solutions().SetText(std::to_string(result.count < kShownCap ? result.count : kShownCap));
+    dialog.Solutions().Refresh();
+    return check;
+}
+
+}  // namespace
+
+PuzzleCheck OnCheckPuzzle(DialogControls& dialog)
+{
+    Luach board, solution;
+    return Check(dialog, board, solution);
+}
+
+PuzzleCheck OnShowSolution(DialogControls& dialog)
+{
+    Luach board, solution;
+    PuzzleCheck check = Check(dialog, board, solution);
+    if (check.badBoard || check.count == 0)
+        return check;
+    CellButtons& cells = dialog.Cells();
+    for (int r = 0; r < 9; ++r) {
+        for (int c = 0; c < 9; ++c) {
+            if (board.At(r, c) != 0)
+                continue;
+            cells.At(r, c).SetText(std::to_string(solution.At(r, c)));
+            check.written[9 * r + c] = true;
+        }
+    }
+    dialog.FilledCells().SetText("81");
+    dialog.FilledCells().Refresh();
+    return check;
+}

@@ -1,0 +1,180 @@
+// The trace block with the numbers written by hand: nearly every number of
+// a trace is a digit, a cell, a stack index, a marker or an iteration, and
+// nearly every grid holds "*" and single digits only.
+#include <cstring>
+
+#include "io/TraceBlock.h"
+#include "model/ByteLanes.h"
+
+namespace {
+
+struct TwoDigits {
+    char text[200];  // "00" "01" ... "99"
+};
+
+constexpr TwoDigits MakeTwoDigits()
+{
+    TwoDigits table{};
+    for (int i = 0; i < 100; ++i) {
+        table.text[2 * i] = static_cast<char>('0' + i / 10);
+        table.text[2 * i + 1] = static_cast<char>('0' + i % 10);
+    }
+    return table;
+}
+
+constexpr TwoDigits kTwoDigits = MakeTwoDigits();
+
+template <size_t N>
+char* AppendText(char* out, const char (&text)[N])
+{
+    std::memcpy(out, text, N - 1);
+    return out + N - 1;
+}
+
+// The characters of sixteen cells, '*' for a negative one, else '0' plus
+// its value; wide gains the lanes of cells above 9, whose characters are no
+// use.
+ByteLanes CellChars(const int* sixteen, ByteLanes& wide)
+{
+    const ByteLanes values = ByteLanes::ClampedFromInts(sixteen);
+    wide = wide | (values > ByteLanes::Splat(9));
+    return ByteLanes::Select(values < ByteLanes::Splat(0), ByteLanes::Splat('*'), values + ByteLanes::Splat('0'));
+}
+
+// Row kRow (cells 9 kRow .. 9 kRow + 8 of the sixteen-cell chunks) and its
+// line end at out + 10 kRow; the seven bytes after the line end are left
+// for the next row or text to overwrite.
+template <int kRow>
+void StoreRow(char* out, const ByteLanes* chars)
+{
+    constexpr int kChunk = 9 * kRow / 16;
+    ByteLanes::Window<9 * kRow % 16>(chars[kChunk], chars[kChunk + 1]).Store(out + 10 * kRow);
+    out[10 * kRow + 9] = '\n';
+}
+
+// Nine rows of nine cells, "*" for a negative one, else its digits. Needs
+// 16 bytes of room past the last row.
+char* AppendGridRows(char* out, const int* cells)
+{
+    int lastChunk[16] = {cells[80]};
+    ByteLanes wide = ByteLanes::Splat(0);
+    const ByteLanes chars[6] = {CellChars(cells, wide),      CellChars(cells + 16, wide), CellChars(cells + 32, wide),
+                                CellChars(cells + 48, wide), CellChars(cells + 64, wide), CellChars(lastChunk, wide)};
+    if (!wide.Any()) {
+        StoreRow<0>(out, chars);
+        StoreRow<1>(out, chars);
+        StoreRow<2>(out, chars);
+        StoreRow<3>(out, chars);
+        StoreRow<4>(out, chars);
+        StoreRow<5>(out, chars);
+        StoreRow<6>(out, chars);
+        StoreRow<7>(out, chars);
+        StoreRow<8>(out, chars);
+        return out + 90;
+    }
+    for (int i = 0; i < 81; ++i) {
+        if (cells[i] < 0)
+            *out++ = '*';
+        else
+            out = AppendInt(out, cells[i]);
+        if (i % 9 == 8)
+            *out++ = '\n';
+    }
+    return out;
+}
+
+}  // namespace
+
+char* AppendInt(char* out, int v)
+{
+    if (static_cast<unsigned>(v) < 10) {
+        *out = static_cast<char>('0' + v);
+        return out + 1;
+    }
+    if (static_cast<unsigned>(v) < 100) {
+        std::memcpy(out, kTwoDigits.text + 2 * v, 2);
+        return out + 2;
+    }
+    if (v < 0 && v > -10) {
+        out[0] = '-';
+        out[1] = static_cast<char>('0' - v);
+        return out + 2;
+    }
+    unsigned magnitude = static_cast<unsigned>(v);
+    if (v < 0) {
+        *out++ = '-';
+        magnitude = 0u - magnitude;
+    }
+    // The length first, then the digits from the last one back, two at a time.
+    constexpr unsigned kPowers[] = {10u, 100u, 1000u, 10000u, 100000u, 1000000u, 10000000u, 100000000u, 1000000000u};
+    int digits = 1;
+    for (const unsigned power : kPowers)
+        digits += magnitude >= power ? 1 : 0;
+    char* end = out + digits;
+    char* at = end;
+    while (magnitude >= 100) {
+        at -= 2;
+        std::memcpy(at, kTwoDigits.text + 2 * (magnitude % 100), 2);
+        magnitude /= 100;
+    }
+    if (magnitude >= 10)
+        std::memcpy(at - 2, kTwoDigits.text + 2 * magnitude, 2);
+    else
+        at[-1] = static_cast<char>('0' + magnitude);
+    return end;
+}
+
+char* FastBlockFormatter::AppendStackLines(char* out, const Element* entries, int last)
+{
+    const int n = last + 1;
+    const int kept = n < lines_ ? n : lines_;
+    int i = 0;
+    while (i < kept && entries[i] == shown_[i])
+        ++i;
+    size_t end = i == 0 ? 0 : end_[i - 1];
+    for (; i < n; ++i) {
+        const Element& entry = entries[i];
+        char* line = text_ + end;
+        char* p = AppendInt(line, i);
+        p = AppendText(p, ") (");
+        p = AppendInt(p, entry.row);
+        p = AppendText(p, ", ");
+        p = AppendInt(p, entry.col);
+        p = AppendText(p, ", ");
+        p = AppendInt(p, entry.value);
+        p = AppendText(p, ") \n");
+        shown_[i] = entry;
+        end += static_cast<size_t>(p - line);
+        end_[i] = end;
+    }
+    lines_ = n;
+    std::memcpy(out, text_, end);
+    return out + end;
+}
+
+char* FastBlockFormatter::Format(char* out, const TraceBlockFields& block)
+{
+    out = AppendText(out, "\n\nitteration: ");
+    out = AppendInt(out, block.iteration);
+    out = AppendText(out, ", direction: ");
+    const size_t name = std::strlen(block.directionName);
+    std::memcpy(out, block.directionName, name);
+    out += name;
+    out = AppendText(out, ", iptElements:");
+    out = AppendInt(out, block.iptElements);
+    out = AppendText(out, ".\nn_solutions: ");
+    out = AppendInt(out, block.n_solutions);
+    out = AppendText(out, " \n=============== \n\n");
+    out = AppendStackLines(out, block.entries, block.lastEntry);
+    *out++ = '\n';
+    out = AppendGridRows(out, block.values);
+    *out++ = '\n';
+    return AppendGridRows(out, block.cursors);
+}
+
+size_t TraceBlockBound(const TraceBlockFields& block)
+{
+    constexpr size_t kHeader = 128;           // the three header lines with 11-byte numbers
+    constexpr size_t kGrid = 81 * 11 + 9 + 1;  // nine rows of 11-byte numbers, and the empty line
+    return kHeader + static_cast<size_t>(block.lastEntry + 1) * 48 + 2 * kGrid;
+}

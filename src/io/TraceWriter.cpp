@@ -1,0 +1,226 @@
+// One writer thread for the process, started with the first file trace and
+// never stopped; it waits for work while no trace is being written. A child
+// the program forks has no such thread: it starts its own. Without a thread
+// (none could be started), every chunk is written by the caller at once.
+#include "io/TraceWriter.h"
+
+#include <cerrno>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <pthread.h>
+#include <system_error>
+#include <thread>
+#include <unistd.h>
+
+namespace {
+
+constexpr int kMostWaiting = 64;  // chunks of one file queued at once: 4 MiB
+
+}  // namespace
+
+class TraceWriterThread {
+public:
+    struct Job {
+        TraceStream* stream;
+        TraceChunk* chunk;  // nullptr: the cut alone
+    };
+
+    std::mutex lock;
+    std::condition_variable work;  // a job was queued
+    std::condition_variable done;  // a job was run
+    std::deque<Job> jobs;
+    TraceChunk* pool = nullptr;  // free chunks, linked by next
+    bool threaded = false;
+
+    static TraceWriterThread& Get();
+
+    // Runs one job; called without the lock.
+    static void Run(const Job& job)
+    {
+        job.stream->Cut();
+        if (job.chunk)
+            job.stream->Write(*job.chunk);
+    }
+
+    void Loop()
+    {
+        std::unique_lock<std::mutex> held(lock);
+        for (;;) {
+            work.wait(held, [this] { return !jobs.empty(); });
+            const Job job = jobs.front();
+            jobs.pop_front();
+            held.unlock();
+            Run(job);
+            held.lock();
+            if (job.chunk)
+                GiveBack(job.chunk);
+            --job.stream->waiting_;
+            done.notify_all();
+        }
+    }
+
+    // Under the lock.
+    void GiveBack(TraceChunk* chunk)
+    {
+        chunk->used = 0;
+        chunk->next = pool;
+        pool = chunk;
+    }
+
+    // Queues a job, or runs it at once without a thread; under the lock.
+    void Queue(std::unique_lock<std::mutex>& held, const Job& job)
+    {
+        if (!threaded) {
+            held.unlock();
+            Run(job);
+            held.lock();
+            if (job.chunk)
+                GiveBack(job.chunk);
+            return;
+        }
+        ++job.stream->waiting_;
+        jobs.push_back(job);
+        work.notify_one();
+    }
+};
+
+namespace {
+
+pthread_mutex_t startLock = PTHREAD_MUTEX_INITIALIZER;
+TraceWriterThread* writer = nullptr;
+
+void ForgetParentsWriter()
+{
+    // The parent's writer, its lock and its chunks stay behind unused.
+    pthread_mutex_init(&startLock, nullptr);
+    writer = nullptr;
+}
+
+}  // namespace
+
+TraceWriterThread& TraceWriterThread::Get()
+{
+    static const int installed = pthread_atfork(nullptr, nullptr, ForgetParentsWriter);
+    (void)installed;
+    pthread_mutex_lock(&startLock);
+    if (!writer) {
+        writer = new TraceWriterThread;
+        try {
+            std::thread(&TraceWriterThread::Loop, writer).detach();
+            writer->threaded = true;
+        } catch (const std::system_error&) {
+        }
+    }
+    TraceWriterThread& got = *writer;
+    pthread_mutex_unlock(&startLock);
+    return got;
+}
+
+TraceStream::TraceStream(int fd, off_t cutTo) : fd_(fd), cutTo_(cutTo)
+{
+    if (cutTo_ < 0) {
+        cut_ = true;
+        return;
+    }
+    // The cut frees the old file's pages: done beside the search.
+    TraceWriterThread& w = TraceWriterThread::Get();
+    std::unique_lock<std::mutex> held(w.lock);
+    w.Queue(held, {this, nullptr});
+}
+
+TraceStream::~TraceStream()
+{
+    if (!finished_)
+        Finish(TakeChunk());
+}
+
+TraceChunk* TraceStream::TakeChunk()
+{
+    TraceWriterThread& w = TraceWriterThread::Get();
+    {
+        std::lock_guard<std::mutex> held(w.lock);
+        if (w.pool) {
+            TraceChunk* chunk = w.pool;
+            w.pool = chunk->next;
+            chunk->next = nullptr;
+            return chunk;
+        }
+    }
+    return new TraceChunk;
+}
+
+TraceChunk* TraceStream::Hand(TraceChunk* full)
+{
+    TraceWriterThread& w = TraceWriterThread::Get();
+    {
+        std::unique_lock<std::mutex> held(w.lock);
+        w.done.wait(held, [this] { return waiting_ < kMostWaiting; });
+        w.Queue(held, {this, full});
+    }
+    return TakeChunk();
+}
+
+void TraceStream::Finish(TraceChunk* last)
+{
+    TraceWriterThread& w = TraceWriterThread::Get();
+    // The jobs of this file that the thread has not begun are taken back
+    // and run here: waiting for the thread to wake up would cost a short
+    // trace more than the work. Only a job already running is waited for.
+    std::deque<TraceWriterThread::Job> left;
+    {
+        std::unique_lock<std::mutex> held(w.lock);
+        for (auto job = w.jobs.begin(); job != w.jobs.end();) {
+            if (job->stream == this) {
+                left.push_back(*job);
+                job = w.jobs.erase(job);
+                --waiting_;
+            } else {
+                ++job;
+            }
+        }
+        w.done.wait(held, [this] { return waiting_ == 0; });
+    }
+    for (const TraceWriterThread::Job& job : left)
+        TraceWriterThread::Run(job);
+    Cut();
+    Write(*last);
+    {
+        std::lock_guard<std::mutex> held(w.lock);
+        for (const TraceWriterThread::Job& job : left) {
+            if (job.chunk)
+                w.GiveBack(job.chunk);
+        }
+        w.GiveBack(last);
+    }
+    close(fd_);
+    finished_ = true;
+}
+
+void TraceStream::Cut()
+{
+    if (cut_)
+        return;
+    cut_ = true;
+    if (ftruncate(fd_, cutTo_) != 0)
+        failed_ = true;  // the old bytes stay whole, and no new one follows them
+}
+
+void TraceStream::Write(const TraceChunk& chunk)
+{
+    // A failed write (a full disk, a pipe nobody reads) loses the rest of
+    // the trace; the search goes on.
+    const char* from = chunk.bytes;
+    size_t left = chunk.used;
+    while (left > 0 && !failed_) {
+        const ssize_t n = write(fd_, from, left);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            failed_ = true;
+            break;
+        }
+        from += n;
+        left -= static_cast<size_t>(n);
+    }
+}

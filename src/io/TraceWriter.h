@@ -1,0 +1,50 @@
+// The bytes of a trace file on their way to the file: the search fills
+// chunks and hands them on; a thread of the process's own writes them, in
+// the order handed, while the search goes on. At most a bounded number of a
+// file's chunks wait at a time, so a slow disk slows the search instead of
+// filling memory. The file is first cut to a given length, on that thread
+// too, and then only ever grows: at every moment it holds the bytes handed
+// so far, or a beginning of them.
+#pragma once
+
+#include <cstddef>
+#include <sys/types.h>
+
+struct TraceChunk {
+    static constexpr size_t kSize = 64 * 1024;
+    size_t used = 0;
+    TraceChunk* next = nullptr;  // in the pool of free chunks
+    char bytes[kSize];
+};
+
+class TraceStream {
+public:
+    // fd: a file open for writing at its start, closed by the stream.
+    // cutTo >= 0: the file is cut to that length before anything is written.
+    TraceStream(int fd, off_t cutTo);
+    ~TraceStream();  // finishes with no more bytes, unless Finish did
+
+    TraceStream(const TraceStream&) = delete;
+    TraceStream& operator=(const TraceStream&) = delete;
+
+    // An empty chunk to fill (from the pool of the process).
+    static TraceChunk* TakeChunk();
+    // Queues full for writing and returns an empty chunk; waits while the
+    // most chunks this file may have waiting are waiting.
+    TraceChunk* Hand(TraceChunk* full);
+    // Writes last (and takes it back to the pool), waits until every byte
+    // handed is written, and closes the file.
+    void Finish(TraceChunk* last);
+
+private:
+    friend class TraceWriterThread;
+    void Cut();
+    void Write(const TraceChunk& chunk);
+
+    int fd_;
+    off_t cutTo_;
+    bool cut_ = false;     // the cut is done
+    bool failed_ = false;  // a write failed: the rest is dropped, so the file stays a beginning
+    bool finished_ = false;
+    int waiting_ = 0;  // jobs of this file queued or being run, under the writer's lock
+};

@@ -1,0 +1,99 @@
+// kavlet-cli generate against Generate on the in-memory dialog: the same
+// seed, mode and percent give the same puzzle, on any number of threads.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "CliRun.h"
+#include "DialogGrid.h"
+#include "commands/Generate.h"
+#include "controls/TextControls.h"
+#include "io/TraceDestination.h"
+
+namespace {
+
+std::string DialogPuzzle(int seed, int mode, const std::string& percent)
+{
+    ScopedTraceDestination noTrace(TraceDestination::None());
+    TextDialog dialog;
+    dialog.seed.SetText(std::to_string(seed));
+    dialog.percent.SetText(percent);
+    dialog.mode.SetSelection(mode);
+    OnGenerate(dialog);
+    return DialogGrid(dialog);
+}
+
+struct GenerateCase {
+    const char* mode;
+    int modeIndex;
+    const char* percent;  // nullptr: the option left out (the box keeps "50")
+    int seed;
+    int count;
+};
+
+const GenerateCase kCases[] = {
+    {"unique", 1, nullptr, 42, 12},
+    {"unique", 1, "90", 42, 3},  // the percent plays no part
+    {"multiple", 0, nullptr, 1, 12},
+    {"multiple", 0, "27", 1000, 8},
+    {"multiple", 0, "0", 5, 4},
+    {"multiple", 0, "100", 5, 4},
+    {"multiple", 0, "-20", 5, 2},
+    {"unique", 1, nullptr, -7, 4},
+    {"unique", 1, nullptr, 2147483645, 3},  // up to the largest seed
+    {"multiple", 0, "60", 0, 3},
+};
+
+}  // namespace
+
+TEST(CliGenerate, EachLineIsTheDialogsPuzzleForItsSeed)
+{
+    for (const GenerateCase& c : kCases) {
+        std::vector<std::string> args = {"generate", "--mode", c.mode, "--seed", std::to_string(c.seed),
+                                         "--count", std::to_string(c.count), "-j", "3"};
+        if (c.percent != nullptr) {
+            args.push_back("--percent");
+            args.push_back(c.percent);
+        }
+        SCOPED_TRACE(c.mode + std::string(" seed ") + std::to_string(c.seed));
+        const CliResult result = RunCli(args);
+        ASSERT_EQ(result.status, 0) << result.err;
+        EXPECT_EQ(result.err, "");
+        const std::vector<std::string> lines = Lines(result.out);
+        ASSERT_EQ(lines.size(), static_cast<size_t>(c.count));
+        for (int i = 0; i < c.count; ++i)
+            EXPECT_EQ(lines[i], DialogPuzzle(c.seed + i, c.modeIndex, c.percent ? c.percent : "50")) << "seed " << c.seed + i;
+    }
+}
+
+TEST(CliGenerate, WithSeedPutsTheSeedFirst)
+{
+    const CliResult result = RunCli({"generate", "--mode", "multiple", "--seed", "-2", "--count", "4", "--with-seed"});
+    ASSERT_EQ(result.status, 0) << result.err;
+    const std::vector<std::string> lines = Lines(result.out);
+    ASSERT_EQ(lines.size(), 4u);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(lines[i], std::to_string(i - 2) + "\t" + DialogPuzzle(i - 2, 0, "50"));
+}
+
+TEST(CliGenerate, OneThreadAndEightGiveTheSameOutput)
+{
+    const std::vector<std::string> common = {"generate", "--mode", "unique", "--seed", "300", "--count", "240", "--with-seed"};
+    std::vector<std::string> one = common, eight = common;
+    one.insert(one.end(), {"-j", "1"});
+    eight.insert(eight.end(), {"-j", "8"});
+    const CliResult a = RunCli(one);
+    const CliResult b = RunCli(eight);
+    ASSERT_EQ(a.status, 0);
+    ASSERT_EQ(b.status, 0);
+    EXPECT_EQ(Lines(a.out).size(), 240u);
+    EXPECT_EQ(a.out, b.out);
+}
+
+TEST(CliGenerate, CountZeroWritesNothing)
+{
+    const CliResult result = RunCli({"generate", "--mode", "unique", "--seed", "1", "--count", "0"});
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.out, "");
+}

@@ -1,0 +1,60 @@
+// kavlet-cli's command line: usage errors exit 2 without output, and each
+// subcommand has its help.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "CliRun.h"
+
+TEST(CliUsage, BadCommandLinesExitTwo)
+{
+    const std::vector<std::vector<std::string>> cases = {
+        {},
+        {"sort"},
+        {"check", "--no-such-option"},
+        {"check", "-j", "0"},
+        {"check", "-j", "many"},
+        {"solve", "--trace-dir"},
+        {"solve", "--trace-dir", "/dev/null/traces"},  // no folder can be made there
+        {"generate", "--seed", "1"},                                         // no mode
+        {"generate", "--mode", "unique"},                                    // no seed
+        {"generate", "--mode", "single", "--seed", "1"},
+        {"generate", "--mode", "unique", "--seed", "x1"},
+        {"generate", "--mode", "unique", "--seed", "2147483648"},
+        {"generate", "--mode", "unique", "--seed", "2147483647", "--count", "2"},  // past the last seed
+        {"generate", "--mode", "unique", "--seed", "1", "--count", "-1"},
+        {"generate", "--mode", "multiple", "--seed", "1", "--percent", "half"},
+        {"generate", "--mode", "multiple", "--seed", "1", "extra"},
+    };
+    for (const std::vector<std::string>& args : cases) {
+        std::string shown;
+        for (const std::string& arg : args)
+            shown += arg + " ";
+        SCOPED_TRACE(shown);
+        const CliResult result = RunCli(args);
+        EXPECT_EQ(result.status, 2);
+        EXPECT_EQ(result.out.find("\t"), std::string::npos);
+        EXPECT_NE(result.err, "");
+    }
+}
+
+TEST(CliUsage, EachSubcommandHasItsHelp)
+{
+    const std::vector<std::pair<std::string, std::vector<std::string>>> cases = {
+        {"", {"check", "solve", "generate"}},
+        {"check", {"--solution", "--jobs", "--quiet", "FILE"}},
+        {"solve", {"--trace-dir", "--jobs", "--quiet", "FILE"}},
+        {"generate", {"--mode", "--percent", "--seed", "--count", "--with-seed", "--jobs"}},
+    };
+    for (const auto& [command, words] : cases) {
+        std::vector<std::string> args;
+        if (!command.empty())
+            args.push_back(command);
+        args.push_back("--help");
+        const CliResult result = RunCli(args);
+        EXPECT_EQ(result.status, 0) << command;
+        for (const std::string& word : words)
+            EXPECT_NE(result.out.find(word), std::string::npos) << command << " --help lacks " << word;
+    }
+}
