@@ -7,18 +7,21 @@
 // ends with the messages those boards must give; after "No solution" the grid
 // shows the board of the last block; and on a puzzle of digits and empty
 // cells the count agrees with an independent solution counter wherever the
-// search ran to its end.
+// search ran to its end. Before the solve, the plain deduction passes and the
+// passes on board masks sweep the same board and must leave the same state
+// and the same cell texts; in the solve, the sweeps of the early iterations
+// must leave what the plain passes leave.
 #include <string>
 
 #include "BruteForce.h"
 #include "FuzzInput.h"
-#include "ReferencePasses.h"
 #include "TraceCheck.h"
 #include "io/TraceDestination.h"
 #include "model/TextNumber.h"
 #include "commands/Solve.h"
 #include "commands/Grid.h"
 #include "solver/DeductionPasses.h"
+#include "solver/MaskedPasses.h"
 #include "solver/Soduco.h"
 
 namespace {
@@ -175,6 +178,53 @@ void CheckGridAfterNoSolution(const TextDialog& dialog, const TraceSummary& summ
                    std::to_string(filled));
 }
 
+// The working state as the solve reads it from the cells.
+Soduco WorkingStateOf(const Puzzle& puzzle)
+{
+    Soduco state;
+    for (int i = 0; i < 81; ++i)
+        state.values.cells[i] = puzzle.values[i];
+    state.RebuildBoxValues();
+    return state;
+}
+
+// Sweeps of the three passes as the solve runs them, plain and on one set of
+// masks, compared after every pass.
+void CheckPassesAgree(const uint8_t* data, size_t size, const Puzzle& puzzle)
+{
+    TextDialog plainDialog;
+    TextDialog maskedDialog;
+    FillCells(plainDialog, data, size);
+    FillCells(maskedDialog, data, size);
+    Soduco plain = WorkingStateOf(puzzle);
+    Soduco masked = plain;
+    BoardMasks masks(masked);
+    auto agree = [&](const char* pass, int plainResult, int maskedResult) {
+        FUZZ_CHECK(plainResult == maskedResult, std::string(pass) + ": the plain pass gives " +
+                                                    std::to_string(plainResult) + ", the one on masks " +
+                                                    std::to_string(maskedResult));
+        FUZZ_CHECK(plain == masked, std::string(pass) + ": the two passes leave different states");
+        FUZZ_CHECK(plainDialog.CellTexts() == maskedDialog.CellTexts(),
+                   std::string(pass) + ": the two passes leave different cell texts");
+        return plainResult;
+    };
+    for (int sweep = 0; sweep < 81; ++sweep) {
+        const int columns = agree("CrossHatchColumnBands", CrossHatchColumnBands(plainDialog.cellButtons, plain),
+                                  CrossHatchColumnBands(maskedDialog.cellButtons, masked, masks));
+        if (columns == kPassContradiction)
+            return;
+        const int rows = agree("CrossHatchRowBands", CrossHatchRowBands(plainDialog.cellButtons, plain),
+                               CrossHatchRowBands(maskedDialog.cellButtons, masked, masks));
+        if (rows == kPassContradiction)
+            return;
+        const int singles =
+            agree("FillSingleCandidates", FillSingleCandidates(plainDialog.cellButtons, plain, 3, 3),
+                  FillSingleCandidates(maskedDialog.cellButtons, masked, 3, 3, masks));
+        if (columns != kPassProgress && rows != kPassProgress && singles != kPassProgress)
+            return;
+    }
+}
+
 // The deduction sweeps of the NEUTRAL iterations before the first step back
 // (after one, the box mirror may keep a digit the unwind took from the
 // cells), held to the plain passes: from the board of the iteration's block,
@@ -210,11 +260,11 @@ void CheckEarlySweeps(const TraceSummary& summary)
         bool progress = false;
         bool contradiction = false;
         do {
-            const int columns = ReferenceCrossHatchColumnBands(scratch.cellButtons, state);
-            const int rows = columns == kPassContradiction ? -1 : ReferenceCrossHatchRowBands(scratch.cellButtons, state);
+            const int columns = CrossHatchColumnBands(scratch.cellButtons, state);
+            const int rows = columns == kPassContradiction ? -1 : CrossHatchRowBands(scratch.cellButtons, state);
             contradiction = columns == kPassContradiction || rows == kPassContradiction;
             const int singles =
-                contradiction ? -1 : ReferenceFillSingleCandidates(scratch.cellButtons, state, 3, 3);
+                contradiction ? -1 : FillSingleCandidates(scratch.cellButtons, state, 3, 3);
             progress = columns == kPassProgress || rows == kPassProgress || singles == kPassProgress;
         } while (progress && !contradiction);
 
@@ -245,6 +295,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     FillCells(dialog, data, size);
     const Puzzle puzzle = ReadPuzzle(dialog);
     const std::string filledBefore = dialog.filledCells.Text();
+    CheckPassesAgree(data, size, puzzle);
 
     Solve(dialog);
 

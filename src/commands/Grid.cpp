@@ -6,18 +6,6 @@
 
 namespace {
 
-const std::string kDigitTexts[10] = {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"};
-
-// "%d". The texts of 0..9 are made once: a solve redraws the whole grid on
-// every step back.
-void SetIntText(Control& control, int v)
-{
-    if (v >= 0 && v <= 9)
-        control.SetText(kDigitTexts[v]);
-    else
-        control.SetText(std::to_string(v));
-}
-
 // "%2d": a single digit gets a leading blank.
 std::string FormatWidth2(int v)
 {
@@ -47,6 +35,14 @@ void EnterUntilCollision(Soduco& check, DialogControls& dialog)
 
 }  // namespace
 
+void SetNumberText(Control& control, int v)
+{
+    if (v >= 0 && v <= 9)
+        control.SetText(DigitText(v));
+    else
+        control.SetText(std::to_string(v));
+}
+
 int CellValue(const std::string& text)
 {
     return IntOrDefault(text, 0);
@@ -75,7 +71,7 @@ void ShowState(const Soduco& state, CellButtons& cellButtons)
 {
     for (int r = 0; r < 9; ++r) {
         for (int c = 0; c < 9; ++c)
-            SetIntText(cellButtons.At(r, c), state.values.At(r, c));
+            SetNumberText(cellButtons.At(r, c), state.values.At(r, c));
     }
 }
 
@@ -84,7 +80,7 @@ void CheckGrid(DialogControls& dialog)
     Soduco check;
     check.ResetCells();
     EnterUntilCollision(check, dialog);
-    SetIntText(dialog.FilledCells(), 81 - check.CountEmptyCells());
+    SetNumberText(dialog.FilledCells(), 81 - check.CountEmptyCells());
     dialog.FilledCells().Refresh();
     dialog.Solutions().SetText(" 0");
     dialog.Solutions().Refresh();

@@ -17,6 +17,9 @@ void CheckGrid(DialogControls& dialog);
 // "Clear": every cell "0", the grid check, an empty message box.
 void OnClear(DialogControls& dialog);
 
+// Sets the text "%d" of v; the texts of the digits are made once.
+void SetNumberText(Control& control, int v);
+
 // The value of a cell text as every command reads it: the integer it begins
 // with, 0 when it begins with none.
 int CellValue(const std::string& text);

@@ -8,10 +8,10 @@
 
 #include <string>
 
-#include "solver/DeductionPasses.h"
-#include "solver/GuessStep.h"
-#include "solver/Soduco.h"
 #include "commands/Grid.h"
+#include "commands/ShownGrid.h"
+#include "solver/Passes.h"
+#include "solver/Soduco.h"
 
 namespace {
 
@@ -23,14 +23,13 @@ constexpr int kDumpBeforeLoop = -1;
 constexpr int kDumpSolution = -999;
 
 constexpr char kTooManyTrials[] = "Err.No.5: Too many trials.>10";
-// Shown on every step back: made once, not once a step (it is too long for
-// a string's inline buffer, so each temporary cost an allocation).
+// Shown on every step back, so made once rather than once a step.
 const std::string kOneCellAlreadyExists = "Warn.No.4: one cell already exists.";
 
 // Whether the board is complete (CountEmptyCells is 0), asked on most
-// iterations. Every step but an unwind only fills cells, so the cells before
-// the first empty cell found stay filled until the next unwind, and the
-// search for an empty cell can go on from there.
+// iterations. Invariant: the cells before next_ hold no 0. Every step but an
+// unwind only fills cells, so the search for an empty cell goes on from
+// next_ until the next unwind starts it again from the first cell.
 class CompletionWatch {
 public:
     bool Complete(const Soduco& state)
@@ -42,118 +41,41 @@ public:
     void Unwound() { next_ = 0; }
 
 private:
-    int next_ = 0;  // cells before it hold no 0
+    int next_ = 0;
 };
 
-// The board masks that the passes share, kept from one NEUTRAL iteration to
-// the next while the board only gains the guesses placed in between; after
-// an unwind they are built afresh. Building them on every NEUTRAL iteration
-// was a tenth of a solve, and nearly half of those iterations follow a guess
-// without an unwind.
-class SweepMasks {
+// The loop check: whether an iteration left the state as the previous one
+// left it. That needs the direction to stay, and only a FORWARD iteration
+// that does not guess keeps it (NEUTRAL turns FORWARD or BACKWARD, BACKWARD
+// turns FORWARD or NEUTRAL, and every guess result changes it); such an
+// iteration changes nothing before the solution check. So only it keeps a
+// snapshot, as it begins. Invariant: while kept_ is true, snapshot_ is the
+// state as the previous iteration left it.
+class UnchangedCheck {
 public:
-    // digitsOnly: every cell holds 0..9 (the box mirror follows the cells).
-    SweepMasks(const Soduco& state, bool digitsOnly) : masks_(state, digitsOnly), digitsOnly_(digitsOnly) {}
-
-    // The masks of the board as it stands, with no cell marked.
-    BoardMasks& Current(const Soduco& state)
+    void Keep(const Soduco& state)
     {
-        if (!current_)
-            masks_ = BoardMasks(state, digitsOnly_);
-        current_ = true;
-        masks_.marked.Set(-1, -1, -1);
-        return masks_;
+        snapshot_ = state;
+        kept_ = true;
     }
-    // Digit d was written into the empty cell (r, c).
-    void Placed(int r, int c, int d)
+    // Whether the state equals the snapshot; the snapshot is then dropped.
+    bool Unchanged(const Soduco& state)
     {
-        if (d >= 1 && d <= 9)
-            masks_.Place(r, c, d);
-        else
-            current_ = false;
-    }
-    void Unwound() { current_ = false; }
-
-private:
-    BoardMasks masks_;
-    bool digitsOnly_;
-    bool current_ = true;
-};
-
-// Sweeps of the three passes until a sweep makes no progress or meets a
-// contradiction; the direction that follows: FORWARD, or BACKWARD after a
-// contradiction, whose marked cell goes to marked.
-int DeductionSweeps(CellButtons& cells, Soduco& state, BoardMasks& masks, Element& marked)
-{
-    bool progress = false;
-    bool contradiction = false;
-    do {
-        const int columns = CrossHatchColumnBands(cells, state, masks);
-        const int rows = columns == kPassContradiction ? -1 : CrossHatchRowBands(cells, state, masks);
-        contradiction = columns == kPassContradiction || rows == kPassContradiction;
-        const int singles = contradiction ? -1 : FillSingleCandidates(cells, state, kBoxRows, kBoxCols, masks);
-        progress = columns == kPassProgress || rows == kPassProgress || singles == kPassProgress;
-    } while (progress && !contradiction);
-    marked = masks.marked;
-    return contradiction ? BACKWARD : FORWARD;
-}
-
-// The redraw after each unwind, so that the grid shows the unwound board.
-// After the first full redraw, every text written shows the digit placed in
-// its cell, so the grid can differ from the state only in the cells that the
-// unwinds emptied (their entries stay in the stack above the top, retired)
-// and in a cell a pass marked. Redrawing only those leaves every text as a
-// full redraw would; a full one cost more than the rest of a step back.
-class GridRedraw {
-public:
-    // The cell a band pass marked (none when row is -1).
-    void Marked(const Element& cell)
-    {
-        if (cell.row >= 0)
-            marked_ = cell;
-    }
-
-    // After an Unwind that returned 0; topBefore was iptElements before it.
-    void Redraw(const Soduco& state, int topBefore, CellButtons& cells)
-    {
-        if (!full_) {
-            // The first one also replaces the texts read at the start (" 5").
-            ShowState(state, cells);
-            full_ = true;
-        } else {
-            for (int i = state.iptElements + 1; i <= topBefore; ++i) {
-                const Element& retired = state.elements[i];
-                if (retired.row >= 0 && retired.col >= 0)
-                    Show(state, retired.row, retired.col, cells);
-            }
-            if (marked_.row >= 0)
-                Show(state, marked_.row, marked_.col, cells);
-        }
-        marked_.Set(-1, -1, -1);
+        const bool same = kept_ && state == snapshot_;
+        kept_ = false;
+        return same;
     }
 
 private:
-    static void Show(const Soduco& state, int r, int c, CellButtons& cells)
-    {
-        const int v = state.values.At(r, c);
-        cells.At(r, c).SetText(v >= 0 && v <= 9 ? DigitText(v) : std::to_string(v));
-    }
-
-    bool full_ = false;
-    Element marked_{-1, -1, -1};
+    Soduco snapshot_;
+    bool kept_ = false;
 };
 
-}  // namespace
-
-void Solve(DialogControls& dialog)
+// The working state as read from the grid: direction NEUTRAL, no cell tried,
+// every cell text's number written straight into the cell.
+Soduco ReadBoard(CellButtons& cells)
 {
-    Control& message = dialog.Message();
-    CellButtons& cells = dialog.Cells();
-
     Soduco state;
-    Soduco snapshot;  // the working state as an iteration began
-    Soduco lastSolution;
-
     state.direction = NEUTRAL;
     state.FillTryIndex(-1);
     state.n_solutions = 0;
@@ -162,142 +84,209 @@ void Solve(DialogControls& dialog)
             state.values.At(r, c) = CellValue(cells.At(r, c).GetText());
     }
     state.RebuildBoxValues();
-    state.OpenDump();
-    state.DumpIteration(kDumpBeforeLoop);
+    return state;
+}
 
-    // A value outside 0..9 can only come from the grid: every step writes
-    // a digit into an empty cell or empties a cell it filled, and never
-    // touches the others. So the range check before each guess has the
-    // answer it had at the start.
-    const bool cellsInRange = state.CellsInRange(0, 9) == 1;
-    SweepMasks masks(state, cellsInRange);
-    GridRedraw redraw;
-    CompletionWatch completion;
-    int iteration = -1;
-    bool running = true;
-    bool error = false;
-    bool cutOff = false;  // ended at the iteration limit
-    while (running) {
-        ++iteration;
-        state.DumpIteration(iteration);
-        if (iteration == kIterationLimit) {
-            message.SetText(kTooManyTrials);
-            cutOff = true;
-            break;
-        }
+// One run of the command, from the board read to the outcome shown.
+class SolveRun {
+public:
+    explicit SolveRun(DialogControls& dialog);
+    // One iteration of the loop; false when the loop ends.
+    bool Iterate();
+    // The messages, the counters and the grid after the loop.
+    void ShowOutcome();
 
-        // The loop check below compares the state with the one the previous
-        // iteration left. Equality needs the direction to stay, and only a
-        // FORWARD iteration that does not guess keeps it: NEUTRAL turns
-        // FORWARD or BACKWARD, BACKWARD turns FORWARD or NEUTRAL, and every
-        // guess step result changes it. Only such an iteration keeps a
-        // snapshot, which spares a copy of the state on nearly every iteration.
-        bool mayBeUnchanged = false;
-        bool mayBeComplete = true;  // false once an unwind has emptied a cell
-        bool exhausted = false;     // this iteration's Unwind ran out
-        switch (state.direction) {
-        case NEUTRAL: {
-            Element marked;
-            state.direction = DeductionSweeps(cells, state, masks.Current(state), marked);
-            redraw.Marked(marked);
-            break;
-        }
-        case FORWARD:
-            if (!cellsInRange || completion.Complete(state)) {
-                snapshot = state;
-                mayBeUnchanged = true;
-                if (!cellsInRange) {
-                    message.SetText("Err.No.10: Bad Soduco");
-                    running = false;
-                    error = true;
-                } else {
-                    message.SetText("Warn.No.12: ");
-                }
-                break;
-            }
-            switch (GuessStep(message, cells, state, kBoxRows, kBoxCols)) {
-            case kGuessPlaced: {
-                const Element& guess = state.elements[state.iptElements];
-                masks.Placed(guess.row, guess.col, state.values.At(guess.row, guess.col));
-                state.direction = NEUTRAL;
-                break;
-            }
-            case kGuessExhausted:
-                state.direction = BACKWARD;
-                break;
-            default:
-                message.SetText("Err.No.11: Ill. Niple ");
-                running = false;
-                error = true;
-                state.direction = NEUTRAL;
-                break;
-            }
-            break;
-        default: {  // BACKWARD
-            message.SetText(kOneCellAlreadyExists);
-            const int topBefore = state.iptElements;
-            const int unwound = state.Unwind();
-            completion.Unwound();
-            masks.Unwound();
-            if (unwound == 1) {
-                message.SetText("Err.No.6: No solution- Empty stack.");
-                exhausted = true;
-                running = false;
-                state.direction = NEUTRAL;
-            } else {
-                redraw.Redraw(state, topBefore, cells);
-                state.direction = FORWARD;
-                mayBeComplete = false;  // the guess taken back left its cell empty
-            }
-            break;
-        }
-        }
+private:
+    void Deduce();
+    void Advance();
+    void StepBack();
+    bool IsSolution();
+    void CountSolution();
+    void Stop(const char* text);
 
-        // A board completed in this iteration is counted here, whichever
-        // direction completed it. Only a board of digits is a solution: a
-        // marker or a number above 9 read from the grid neither is empty nor
-        // ever collides. An unwind that ran out with the board complete had
-        // nothing to take back (a full grid given as the puzzle), so that
-        // board was counted the iteration before.
-        if (!exhausted && mayBeComplete && cellsInRange && completion.Complete(state) && state.CheckCollisions() != 2) {
-            state.DumpIteration(kDumpSolution);
-            ++state.n_solutions;
-            lastSolution = state;
-            if (state.n_solutions > kSolutionLimit)
-                running = false;
-            else
-                state.direction = BACKWARD;
-        }
+    DialogControls& dialog_;
+    Control& message_;
+    ShownGrid shown_;  // every cell text the loop writes goes through it
+    Soduco state_;
+    Soduco lastSolution_;
+    // A value outside 0..9 can only come from the grid: every step writes a
+    // digit into an empty cell or empties a cell it filled, and never touches
+    // the others. So the range check has the answer it had at the start.
+    const bool cellsInRange_;
+    PassSet passes_;
+    CompletionWatch completion_;
+    UnchangedCheck unchanged_;
+    int iteration_ = -1;
+    bool running_ = true;
+    bool error_ = false;
+    bool cutOff_ = false;  // ended at the iteration limit
+};
 
-        // An iteration that changed nothing.
-        if (iteration >= 2 && mayBeUnchanged && state == snapshot) {
-            message.SetText("Err.No.13: main-Loop ");
-            error = true;
-            running = false;
-        }
+SolveRun::SolveRun(DialogControls& dialog)
+    : dialog_(dialog),
+      message_(dialog.Message()),
+      shown_(dialog.Cells()),
+      state_(ReadBoard(dialog.Cells())),
+      cellsInRange_(state_.CellsInRange(0, 9) == 1),
+      passes_(state_, cellsInRange_)
+{
+    state_.OpenDump();
+    state_.DumpIteration(kDumpBeforeLoop);
+}
+
+bool SolveRun::Iterate()
+{
+    ++iteration_;
+    state_.DumpIteration(iteration_);
+    if (iteration_ == kIterationLimit) {
+        message_.SetText(kTooManyTrials);
+        cutOff_ = true;
+        return false;
     }
 
+    // A step back never completes the board: an unwind either empties the
+    // guessed cell, or runs out with nothing to take back, and then the
+    // complete board was counted the iteration before.
+    bool steppedBack = false;
+    switch (state_.direction) {
+    case NEUTRAL:
+        Deduce();
+        break;
+    case FORWARD:
+        Advance();
+        break;
+    default:
+        StepBack();
+        steppedBack = true;
+        break;
+    }
+    if (!steppedBack && IsSolution())
+        CountSolution();
+
+    if (unchanged_.Unchanged(state_) && iteration_ >= 2)
+        Stop("Err.No.13: main-Loop ");
+    return running_;
+}
+
+// Sweeps of the three passes until a sweep makes no progress or meets a
+// contradiction; then FORWARD, or BACKWARD after a contradiction.
+void SolveRun::Deduce()
+{
+    CellButtons& cells = shown_.Cells();
+    bool progress = false;
+    bool contradiction = false;
+    do {
+        const int columns = passes_.ColumnBands(cells, state_);
+        const int rows = columns == kPassContradiction ? -1 : passes_.RowBands(cells, state_);
+        contradiction = columns == kPassContradiction || rows == kPassContradiction;
+        const int singles = contradiction ? -1 : passes_.SingleCandidates(cells, state_, kBoxRows, kBoxCols);
+        progress = columns == kPassProgress || rows == kPassProgress || singles == kPassProgress;
+    } while (progress && !contradiction);
+    state_.direction = contradiction ? BACKWARD : FORWARD;
+}
+
+// A guess at the first empty cell; a bad board or a complete one (which has
+// a collision, or it would have been counted) keeps the direction.
+void SolveRun::Advance()
+{
+    if (!cellsInRange_ || completion_.Complete(state_)) {
+        unchanged_.Keep(state_);
+        if (!cellsInRange_)
+            Stop("Err.No.10: Bad Soduco");
+        else
+            message_.SetText("Warn.No.12: ");
+        return;
+    }
+    switch (passes_.Guess(message_, shown_.Cells(), state_, kBoxRows, kBoxCols)) {
+    case kGuessPlaced:
+        state_.direction = NEUTRAL;
+        break;
+    case kGuessExhausted:
+        state_.direction = BACKWARD;
+        break;
+    default:
+        Stop("Err.No.11: Ill. Niple ");
+        state_.direction = NEUTRAL;
+        break;
+    }
+}
+
+// Back to the last guess, the grid redrawn to show the unwound board.
+void SolveRun::StepBack()
+{
+    message_.SetText(kOneCellAlreadyExists);
+    const int unwound = passes_.Unwind(state_);
+    completion_.Unwound();
+    if (unwound == 1) {
+        message_.SetText("Err.No.6: No solution- Empty stack.");
+        running_ = false;
+        state_.direction = NEUTRAL;
+        return;
+    }
+    shown_.Show(state_);
+    state_.direction = FORWARD;
+}
+
+// Only a board of digits is a solution: a marker or a number above 9 read
+// from the grid neither is empty nor ever collides.
+bool SolveRun::IsSolution()
+{
+    return cellsInRange_ && completion_.Complete(state_) && state_.CheckCollisions() != 2;
+}
+
+// Counts the board and goes backward for the next one, up to the limit.
+void SolveRun::CountSolution()
+{
+    state_.DumpIteration(kDumpSolution);
+    ++state_.n_solutions;
+    lastSolution_ = state_;
+    if (state_.n_solutions > kSolutionLimit)
+        running_ = false;
+    else
+        state_.direction = BACKWARD;
+}
+
+// An error that ends the loop.
+void SolveRun::Stop(const char* text)
+{
+    message_.SetText(text);
+    error_ = true;
+    running_ = false;
+}
+
+void SolveRun::ShowOutcome()
+{
     // After a cut-off the count is only a lower bound: the message box keeps
     // the limit's text instead of claiming the search finished.
-    if (!cutOff) {
-        if (state.CheckCollisions() == 2 && !error)
-            message.SetText("Err.No.9: Un-defined Board Numbers-Collision.");
-        else if (completion.Complete(state))
-            message.SetText("Finished");
+    if (!cutOff_) {
+        if (state_.CheckCollisions() == 2 && !error_)
+            message_.SetText("Err.No.9: Un-defined Board Numbers-Collision.");
+        else if (completion_.Complete(state_))
+            message_.SetText("Finished");
     }
-    if (!error || state.n_solutions >= 1)
-        CheckGrid(dialog);
-    state.CloseDump();
-    dialog.Solutions().SetText(std::to_string(state.n_solutions));
-    dialog.Solutions().Refresh();
-    if (state.n_solutions >= 1) {
-        if (!cutOff)
-            message.SetText("Finished");
-        dialog.FilledCells().SetText("81");
-        ShowState(lastSolution, cells);
+    if (!error_ || state_.n_solutions >= 1)
+        CheckGrid(dialog_);
+    state_.CloseDump();
+    dialog_.Solutions().SetText(std::to_string(state_.n_solutions));
+    dialog_.Solutions().Refresh();
+    if (state_.n_solutions >= 1) {
+        if (!cutOff_)
+            message_.SetText("Finished");
+        dialog_.FilledCells().SetText("81");
+        ShowState(lastSolution_, dialog_.Cells());
     }
     // The grid check reports a board that itself repeats a digit; after a
     // cut-off the limit still has the last word.
-    if (cutOff)
-        message.SetText(kTooManyTrials);
+    if (cutOff_)
+        message_.SetText(kTooManyTrials);
+}
+
+}  // namespace
+
+void Solve(DialogControls& dialog)
+{
+    SolveRun run(dialog);
+    while (run.Iterate()) {
+    }
+    run.ShowOutcome();
 }

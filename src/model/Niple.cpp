@@ -9,24 +9,18 @@ bool IsDigit(int v)
     return v >= 1 && v <= 9;
 }
 
-// Bit d set when digit d stands in the group.
+// Bit d set when digit d stands in the group; without a branch per slot,
+// since every rule takes the digits of groups.
 unsigned DigitMask(const Niple& group)
 {
     unsigned mask = 0;
-    for (int v : group.slots) {
-        if (IsDigit(v))
-            mask |= 1u << v;
-    }
+#pragma GCC unroll 9
+    for (int v : group.slots)
+        mask |= static_cast<unsigned>(v) - 1u < 9u ? 1u << (v & 31) : 0u;
     return mask;
 }
 
 }  // namespace
-
-Niple::Niple()
-{
-    for (int& slot : slots)
-        slot = -1;
-}
 
 bool Niple::operator==(const Niple& other) const
 {
@@ -43,12 +37,6 @@ void Niple::Clear()
     count = 0;
     size = kSlots;
     mode = 2;
-}
-
-void Niple::ClearSlots()
-{
-    for (int& slot : slots)
-        slot = 0;
 }
 
 int Niple::CountEmpty() const
@@ -123,16 +111,10 @@ Niple Niple::Presence(const Niple& a, const Niple& b) const
     const unsigned inB = DigitMask(b);
     const unsigned inThis = DigitMask(*this);
     Niple presence;
+#pragma GCC unroll 9
     for (int d = 1; d <= 9; ++d) {
         const unsigned bit = 1u << d;
-        int code = -1;
-        if (inA & bit)
-            code = 1;
-        if (inB & bit)
-            code = 2;
-        if (inThis & bit)
-            code = 3;
-        presence.slots[d - 1] = code;
+        presence.slots[d - 1] = inThis & bit ? 3 : inB & bit ? 2 : inA & bit ? 1 : -1;
     }
     return presence;
 }

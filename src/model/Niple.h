@@ -12,8 +12,13 @@ class Niple {
 public:
     static constexpr int kSlots = 9;
 
-    // Every slot -1, count 0, size 9, mode 2.
-    Niple();
+    // Every slot -1, count 0, size 9, mode 2. Inline, like ClearSlots, so
+    // that a view or a list that fills its slots at once stores them once.
+    Niple()
+    {
+        for (int& slot : slots)
+            slot = -1;
+    }
     Niple(const Niple&) = default;
     Niple& operator=(const Niple&) = default;
     virtual ~Niple() = default;
@@ -23,7 +28,11 @@ public:
     bool operator!=(const Niple& other) const { return !(*this == other); }
 
     void Clear();       // slots 0, count 0, size 9, mode 2
-    void ClearSlots();  // slots 0, the rest kept
+    void ClearSlots()  // slots 0, the rest kept
+    {
+        for (int& slot : slots)
+            slot = 0;
+    }
 
     int CountEmpty() const;           // slots below 1
     int FirstEmpty() const;           // 1-based position of the first slot below 1, or -1

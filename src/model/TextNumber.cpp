@@ -7,6 +7,8 @@ bool IsBlank(char ch)
     return ch == ' ' || ch == '\t' || ch == '\n' || ch == '\v' || ch == '\f' || ch == '\r';
 }
 
+const std::string kDigitTexts[10] = {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"};
+
 }  // namespace
 
 bool ScanInt(std::string_view text, int& value, int maxWidth)
@@ -44,4 +46,9 @@ int IntOrDefault(std::string_view text, int fallback, int maxWidth)
     int value = fallback;
     ScanInt(text, value, maxWidth);
     return value;
+}
+
+const std::string& DigitText(int d)
+{
+    return kDigitTexts[d];
 }

@@ -1,10 +1,11 @@
 // The one checked reader of decimal integers in texts (cell texts, the seed
-// and percent boxes). It reads like the C library's "%d" conversion: blanks
-// skipped, an optional sign, then digits; but a number beyond the int range
-// is clamped to it instead of being undefined.
+// and percent boxes), and the texts of the digits. It reads like the C
+// library's "%d" conversion: blanks skipped, an optional sign, then digits;
+// but a number beyond the int range is clamped to it instead of being undefined.
 #pragma once
 
 #include <climits>
+#include <string>
 #include <string_view>
 
 // Reads the integer at the start of text into value and returns true; returns
@@ -15,3 +16,7 @@ bool ScanInt(std::string_view text, int& value, int maxWidth = INT_MAX);
 
 // The integer at the start of text, or fallback when there is none.
 int IntOrDefault(std::string_view text, int fallback, int maxWidth = INT_MAX);
+
+// The text "%d" of a digit 0..9, made once: the solve writes one for every
+// digit it places or takes back.
+const std::string& DigitText(int d);

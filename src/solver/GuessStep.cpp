@@ -8,7 +8,7 @@
 #include <ctime>
 
 #include "model/Random.h"
-#include "solver/DeductionPasses.h"
+#include "model/TextNumber.h"
 
 int GuessStep(Control& messageBox, CellButtons& cellButtons, Soduco& state, int boxRows, int boxCols)
 {
@@ -21,11 +21,10 @@ int GuessStep(Control& messageBox, CellButtons& cellButtons, Soduco& state, int 
     const int r = cell.row;
     const int c = cell.col;
     const int box = Element(r, c, -1).BoxOf(boxRows, boxCols).LinearIndex(boxRows, boxCols);
-    // The digits that stand in none of the cell's row, column and box, the
-    // list that MissingDigits makes of their Presence; worked out from bit
-    // masks, since the step runs before every guess.
-    const unsigned free = 0x3FEu & ~CellDigitsAround(state, r, c, box);
-    const int n = __builtin_popcount(free);
+    // The digits that stand in none of the cell's row, column and box,
+    // ascending, then zeros; their number in count.
+    const Niple missing = state.GetBox(box).Presence(state.GetRow(r), state.GetColumn(c)).MissingDigits();
+    const int n = missing.count;
 
     int& cursor = state.tryIndex.At(r, c);
     const int t = cursor + 1;
@@ -36,17 +35,8 @@ int GuessStep(Control& messageBox, CellButtons& cellButtons, Soduco& state, int 
     cursor = t;
 
     Niple& order = state.candidates[9 * r + c];
-    if (t == 0) {
-        Niple missing;  // ascending, then zeros, with their number in count
-        missing.ClearSlots();
-        int k = 0;
-        for (int d = 1; d <= 9; ++d) {
-            if (free & (1u << d))
-                missing.slots[k++] = d;
-        }
-        missing.count = n;
+    if (t == 0)
         order = missing.Shuffle(seed);
-    }
     const int digit = order.slots[t];
     if (digit == -1) {
         messageBox.SetText("Err.No.7: Illegal Niple.");

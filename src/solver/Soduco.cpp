@@ -3,10 +3,6 @@
 
 #include <cstring>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
 namespace {
 
 void CopyCells(Luach& to, const Luach& from)
@@ -31,11 +27,11 @@ Soduco& Soduco::operator=(const Soduco& other)
 {
     if (this == &other)
         return *this;
-    // The solve loop assigns its snapshot on most iterations. Copying the
-    // int arrays with memcpy, instead of member by member through the
-    // defaulted operators of Luach and Niple, took this from 0.9 us to
-    // 0.26 us. (One memcpy of all 81 candidate orders would halve that
-    // again, but copies the tables of virtual functions as bytes.)
+    // The solve loop takes copies of its working state: the int arrays go
+    // by memcpy rather than member by member through the defaulted operators
+    // of Luach and Niple. The candidate orders are copied slot array by slot
+    // array, since one memcpy of all 81 would copy their virtual-table
+    // pointers as bytes.
     direction = other.direction;
     CopyCells(values, other.values);
     CopyCells(tryIndex, other.tryIndex);
@@ -116,22 +112,9 @@ int Soduco::CountEmptyCells() const
 Element Soduco::FirstEmptyCell() const
 {
     if (nRows == 9 && nCols == 9) {
-        // The whole grid in row-major order: the cells as they lie, four at
-        // a time (asked before every guess).
-        const int* cells = values.cells;
-        int i = 0;
-#if defined(__SSE2__)
-        for (; i + 4 <= 81; i += 4) {
-            const __m128i four = _mm_loadu_si128(reinterpret_cast<const __m128i*>(cells + i));
-            const int empty = _mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(four, _mm_setzero_si128())));
-            if (empty != 0) {
-                i += __builtin_ctz(static_cast<unsigned>(empty));
-                return Element(i / 9, i % 9, 0);
-            }
-        }
-#endif
-        for (; i < 81; ++i) {
-            if (cells[i] == 0)
+        // The whole grid in row-major order: the cells as they lie.
+        for (int i = 0; i < 81; ++i) {
+            if (values.cells[i] == 0)
                 return Element(i / 9, i % 9, 0);
         }
         return Element(-1, -1, -1);

@@ -59,10 +59,10 @@ int Soduco::IsDigitBlocked(Element e) const
 
 int Soduco::CellsInRange(int lo, int hi) const
 {
-    // What InRange of every row view gives, read straight from the cells
-    // without a branch per cell: the solve loop asks before every guess.
-    bool outside = false;
-    for (int v : values.cells)
-        outside |= v < lo || v > hi;
-    return outside ? 0 : 1;
+    int result = 1;
+    for (int r = 0; r < 9; ++r) {
+        if (GetRow(r).InRange(lo, hi) == 0)
+            result = 0;
+    }
+    return result;
 }

@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "Puzzles.h"
-#include "ReferencePasses.h"
 #include "SolveHelpers.h"
 #include "TestDraws.h"
 #include "solver/DeductionPasses.h"
+#include "solver/MaskedPasses.h"
 
 namespace {
 
@@ -183,11 +183,12 @@ TEST(FillSingleCandidates, ACellWithoutCandidatesIsPassedOver)
     EXPECT_TRUE(state == before);
 }
 
-// The passes find their cells from bit masks of the board; the reference
-// passes take row, column and box views for every cell examined, as the rules
-// are written. On every board, including markers, numbers above 9, repeated
-// digits and a mirror out of step, both must place the same digits in the
-// same order, write the same texts and return the same codes.
+// The passes on masks find their cells from bit masks of the board; the plain
+// passes take row, column and box views for every cell examined. On every
+// board, including markers, numbers above 9, repeated digits and a mirror out
+// of step, both must place the same digits in the same order, write the same
+// texts and return the same codes, sweep after sweep on one set of masks, as
+// the solve loop runs them.
 TEST(DeductionPasses, AgreeWithTheLiteralPassesOnManyBoards)
 {
     std::vector<std::string> boards;
@@ -217,39 +218,26 @@ TEST(DeductionPasses, AgreeWithTheLiteralPassesOnManyBoards)
         }
         SCOPED_TRACE("board " + std::to_string(i) + ": " + BoardOf(start));
 
-        TextDialog fastDialog;
-        TextDialog sharedDialog;
-        TextDialog literalDialog;
-        Soduco fast = start;
-        Soduco shared = start;  // through one set of masks for all sweeps, as the solve loop does
-        Soduco literal = start;
-        bool digitsOnly = true;
-        for (int k = 0; k < 81; ++k) {
-            digitsOnly = digitsOnly && start.values.cells[k] >= 0 && start.values.cells[k] <= 9
-                && start.boxValues.cells[k] >= 0 && start.boxValues.cells[k] <= 9;
-        }
-        BoardMasks masks(shared, digitsOnly);
-        // Sweeps as the solve loop runs them.
+        TextDialog maskedDialog;
+        TextDialog plainDialog;
+        Soduco masked = start;
+        Soduco plain = start;
+        BoardMasks masks(masked);
         for (int sweep = 0; sweep < 40; ++sweep) {
-            const int columns = CrossHatchColumnBands(fastDialog.cellButtons, fast);
-            ASSERT_EQ(columns, CrossHatchColumnBands(sharedDialog.cellButtons, shared, masks));
-            ASSERT_EQ(columns, ReferenceCrossHatchColumnBands(literalDialog.cellButtons, literal));
+            const int columns = CrossHatchColumnBands(maskedDialog.cellButtons, masked, masks);
+            ASSERT_EQ(columns, CrossHatchColumnBands(plainDialog.cellButtons, plain));
             int rows = -1;
             if (columns != kPassContradiction) {
-                rows = CrossHatchRowBands(fastDialog.cellButtons, fast);
-                ASSERT_EQ(rows, CrossHatchRowBands(sharedDialog.cellButtons, shared, masks));
-                ASSERT_EQ(rows, ReferenceCrossHatchRowBands(literalDialog.cellButtons, literal));
+                rows = CrossHatchRowBands(maskedDialog.cellButtons, masked, masks);
+                ASSERT_EQ(rows, CrossHatchRowBands(plainDialog.cellButtons, plain));
             }
             int singles = -1;
             if (columns != kPassContradiction && rows != kPassContradiction) {
-                singles = FillSingleCandidates(fastDialog.cellButtons, fast, 3, 3);
-                ASSERT_EQ(singles, FillSingleCandidates(sharedDialog.cellButtons, shared, 3, 3, masks));
-                ASSERT_EQ(singles, ReferenceFillSingleCandidates(literalDialog.cellButtons, literal, 3, 3));
+                singles = FillSingleCandidates(maskedDialog.cellButtons, masked, 3, 3, masks);
+                ASSERT_EQ(singles, FillSingleCandidates(plainDialog.cellButtons, plain, 3, 3));
             }
-            ASSERT_TRUE(fast == literal);
-            ASSERT_TRUE(shared == literal);
-            ASSERT_EQ(fastDialog.CellTexts(), literalDialog.CellTexts());
-            ASSERT_EQ(sharedDialog.CellTexts(), literalDialog.CellTexts());
+            ASSERT_TRUE(masked == plain);
+            ASSERT_EQ(maskedDialog.CellTexts(), plainDialog.CellTexts());
             if (columns == kPassContradiction || rows == kPassContradiction) {
                 ++contradictions;
                 break;
@@ -257,16 +245,15 @@ TEST(DeductionPasses, AgreeWithTheLiteralPassesOnManyBoards)
             if (columns != kPassProgress && rows != kPassProgress && singles != kPassProgress)
                 break;
         }
-        placements += fast.iptElements + 1;
+        placements += masked.iptElements + 1;
     }
     // The boards exercised every outcome.
     EXPECT_GT(placements, 1000);
     EXPECT_GT(contradictions, 50);
 }
 
-// The solve asks for boxes of 3 x 3, for which the pass looks at eight cells
-// of a row at once; other sizes take the cell-by-cell scan. Both must agree
-// with the literal pass, call after call.
+// The box sizes only locate a cell's box; the two single-candidate passes
+// must agree for every size, call after call.
 TEST(FillSingleCandidates, AgreesWithTheLiteralPassForEveryBoxSize)
 {
     const std::vector<std::string> boards = SamplePuzzles(LoadPuzzles(PuzzleSetPath("qqwing_any_2000.txt")), 40);
@@ -276,71 +263,77 @@ TEST(FillSingleCandidates, AgreesWithTheLiteralPassForEveryBoxSize)
     for (const std::string& board : boards) {
         for (const auto& size : sizes) {
             SCOPED_TRACE(board + " boxes " + std::to_string(size[0]) + " x " + std::to_string(size[1]));
-            Soduco fast = StateOf(board);
-            Soduco literal = fast;
-            TextDialog fastDialog;
-            TextDialog literalDialog;
+            Soduco masked = StateOf(board);
+            Soduco plain = masked;
+            TextDialog maskedDialog;
+            TextDialog plainDialog;
             for (int call = 0; call < 12; ++call) {
-                const int result = FillSingleCandidates(fastDialog.cellButtons, fast, size[0], size[1]);
-                ASSERT_EQ(result, ReferenceFillSingleCandidates(literalDialog.cellButtons, literal, size[0], size[1]));
-                ASSERT_TRUE(fast == literal);
-                ASSERT_EQ(fastDialog.CellTexts(), literalDialog.CellTexts());
+                BoardMasks masks(masked);
+                const int result = FillSingleCandidates(maskedDialog.cellButtons, masked, size[0], size[1], masks);
+                ASSERT_EQ(result, FillSingleCandidates(plainDialog.cellButtons, plain, size[0], size[1]));
+                ASSERT_TRUE(masked == plain);
+                ASSERT_EQ(maskedDialog.CellTexts(), plainDialog.CellTexts());
                 if (result == kPassNothing)
                     break;
             }
-            placements += fast.iptElements + 1;
+            placements += masked.iptElements + 1;
         }
     }
     EXPECT_GT(placements, 500);
 }
 
-// Masks of a board of digits are built four cells at a time; they must be
-// the masks that the general build, which tests every value, makes of it.
-TEST(BoardMasks, TheDigitBuildMatchesTheGeneralOne)
+// The masks must say what the group views say, whatever the cells hold, and
+// stay so as digits are placed.
+TEST(BoardMasks, SayWhatTheGroupViewsSay)
 {
     TestDraws draw(77);
-    auto same = [](const unsigned* a, const unsigned* b) { return std::equal(a, a + 9, b); };
+    const int values[] = {0, 1, 5, 9, -1, -5, 10, 32, 33, 2147483647, -2147483647 - 1};
+    auto digitsOf = [](const Niple& group) {
+        unsigned digits = 0;
+        for (int v : group.slots)
+            digits |= v >= 1 && v <= 9 ? 1u << v : 0u;
+        return digits;
+    };
+    auto cellsWhere = [](const Niple& group, bool (*holds)(int)) {
+        unsigned cells = 0;
+        for (int i = 0; i < 9; ++i)
+            cells |= holds(group.slots[i]) ? 1u << i : 0u;
+        return cells;
+    };
+    auto isEmpty = [](int v) { return v == 0; };
+    auto isFilled = [](int v) { return v >= 1; };
+    auto expectViews = [&](const Soduco& state, const BoardMasks& masks) {
+        for (int i = 0; i < 9; ++i) {
+            SCOPED_TRACE("group " + std::to_string(i));
+            EXPECT_EQ(masks.digitsInRow[i], digitsOf(state.GetRow(i)));
+            EXPECT_EQ(masks.digitsInCol[i], digitsOf(state.GetColumn(i)));
+            EXPECT_EQ(masks.digitsInBox[i], digitsOf(state.GetBox(i)));
+            EXPECT_EQ(masks.emptyInRow[i], cellsWhere(state.GetRow(i), isEmpty));
+            EXPECT_EQ(masks.emptyInCol[i], cellsWhere(state.GetColumn(i), isEmpty));
+            EXPECT_EQ(masks.filledInRow[i], cellsWhere(state.GetRow(i), isFilled));
+            EXPECT_EQ(masks.filledInCol[i], cellsWhere(state.GetColumn(i), isFilled));
+        }
+    };
     for (int board = 0; board < 300; ++board) {
         Soduco state = StateOf("");
-        // From empty to full, collisions included.
-        const int filled = board % 82;
-        for (int k = 0; k < filled; ++k)
-            state.SetCell(Element(draw(9), draw(9), draw(10)));
+        // From empty to full, collisions and odd values included.
+        for (int k = board % 82; k > 0; --k)
+            state.SetCell(Element(draw(9), draw(9), draw(4) == 0 ? values[draw(11)] : draw(10)));
         // Now and then a mirror out of step: the boxes follow the mirror.
         if (board % 5 == 0)
             state.boxValues.cells[draw(81)] = draw(10);
         SCOPED_TRACE(BoardOf(state));
-        const BoardMasks digits(state, true);
-        const BoardMasks general(state, false);
-        EXPECT_TRUE(same(digits.digitsInRow, general.digitsInRow));
-        EXPECT_TRUE(same(digits.digitsInCol, general.digitsInCol));
-        EXPECT_TRUE(same(digits.digitsInBox, general.digitsInBox));
-        EXPECT_TRUE(same(digits.emptyInRow, general.emptyInRow));
-        EXPECT_TRUE(same(digits.emptyInCol, general.emptyInCol));
-        EXPECT_TRUE(same(digits.filledInRow, general.filledInRow));
-        EXPECT_TRUE(same(digits.filledInCol, general.filledInCol));
-    }
-}
-
-// The guess step's candidates come from the digits around a cell; they must
-// be those that the group views' Presence finds, whatever the cells hold.
-TEST(CellDigitsAround, AgreesWithThePresenceOfTheGroupViews)
-{
-    TestDraws draw(5);
-    const int values[] = {0, 1, 5, 9, -1, -5, 10, 32, 33, 2147483647, -2147483647 - 1};
-    for (int board = 0; board < 200; ++board) {
-        Soduco state = StateOf("");
-        for (int k = draw(60); k > 0; --k)
-            state.SetCell(Element(draw(9), draw(9), draw(3) == 0 ? values[draw(11)] : draw(10)));
-        const int r = draw(9);
-        const int c = draw(9);
-        const int b = state.BoxNumber(r, c);
-        const Niple presence = state.GetBox(b).Presence(state.GetRow(r), state.GetColumn(c));
-        unsigned expected = 0;
-        for (int d = 1; d <= 9; ++d) {
-            if (presence.slots[d - 1] != -1)
-                expected |= 1u << d;
+        BoardMasks masks(state);
+        expectViews(state, masks);
+        // A digit placed in an empty cell, as the passes place one (on a
+        // board whose mirror is in step, as in a solve).
+        const Element cell = state.FirstEmptyCell();
+        if (board % 5 != 0 && cell.row >= 0) {
+            const int d = 1 + draw(9);
+            state.SetCell(Element(cell.row, cell.col, d));
+            masks.Place(cell.row, cell.col, d);
+            SCOPED_TRACE("after placing " + std::to_string(d));
+            expectViews(state, masks);
         }
-        EXPECT_EQ(CellDigitsAround(state, r, c, b), expected) << BoardOf(state) << " cell " << r << ", " << c;
     }
 }

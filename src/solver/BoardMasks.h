@@ -1,0 +1,32 @@
+// BoardMasks: the board as bit masks, for the passes on masks. Built from a
+// state and kept in step with every digit placed, so that each rule sees the
+// board as it stands without taking group views.
+#pragma once
+
+#include "solver/Soduco.h"
+
+struct BoardMasks {
+    // digitsIn*: bit d for each digit d (1..9) of a row, column or box, read
+    //   as the group views read them (rows and columns from values, boxes
+    //   from the box mirror); a value outside 1..9 blocks nothing.
+    // emptyIn*, filledIn*: bit c of a row (bit r of a column) for a cell that
+    //   holds 0, or 1 or more; a negative marker is neither.
+    explicit BoardMasks(const Soduco& state);
+    // The same, for a caller that knows every value and mirror value lies in
+    // 0..9 (as in a solve whose grid held nothing else), which spares the
+    // build its tests of the value's range.
+    BoardMasks(const Soduco& state, bool digitsOnly);
+    // Records digit d (1..9) placed at the empty cell (r, c).
+    void Place(int r, int c, int d);
+
+    unsigned digitsInRow[9];
+    unsigned digitsInCol[9];
+    unsigned digitsInBox[9];
+    unsigned emptyInRow[9];
+    unsigned emptyInCol[9];
+    unsigned filledInRow[9];
+    unsigned filledInCol[9];
+};
+
+// Bits 1..9: every digit.
+constexpr unsigned kAllDigits = 0x3FEu;

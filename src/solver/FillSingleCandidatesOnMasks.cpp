@@ -1,0 +1,56 @@
+// The single-candidate pass on board masks, for boxes of 3 x 3 as the solve
+// asks for: the candidates of columns 0..7 of a row are worked out at once,
+// one lane a cell (Lanes.h), and those of column 8 on their own. Other box
+// sizes go to the plain pass.
+#include "solver/Lanes.h"
+#include "solver/MaskedPasses.h"
+
+namespace {
+
+// The candidates of cell (r, c): the digits that none of its groups holds.
+unsigned CandidatesOf(const BoardMasks& masks, int r, int c)
+{
+    return kAllDigits & ~(masks.digitsInRow[r] | masks.digitsInCol[c] | masks.digitsInBox[3 * (r / 3) + c / 3]);
+}
+
+bool IsSingle(unsigned digits)
+{
+    return digits != 0 && (digits & (digits - 1)) == 0;
+}
+
+}  // namespace
+
+int FillSingleCandidates(CellButtons& cellButtons, Soduco& state, int boxRows, int boxCols, BoardMasks& masks)
+{
+    if (boxRows != 3 || boxCols != 3) {
+        const int result = FillSingleCandidates(cellButtons, state, boxRows, boxCols);
+        masks = BoardMasks(state);
+        return result;
+    }
+    int result = kPassNothing;
+    Lanes columns = Lanes::Load(masks.digitsInCol);
+    for (int band = 0; band < 3; ++band) {
+        const unsigned* box = masks.digitsInBox + 3 * band;
+        Lanes boxes = Lanes::ByThrees(box[0], box[1], box[2]);
+        for (int r = 3 * band; r < 3 * band + 3; ++r) {
+            const unsigned empty = masks.emptyInRow[r];
+            const Lanes candidates = AndNot(Lanes::Splat(kAllDigits), Lanes::Splat(masks.digitsInRow[r]) | columns | boxes);
+            // The first empty cell of the row with one candidate.
+            const unsigned singles = candidates.SingleBit() & empty;
+            int c = -1;
+            if (singles != 0)
+                c = __builtin_ctz(singles);
+            else if ((empty & 0x100u) && IsSingle(CandidatesOf(masks, r, 8)))
+                c = 8;
+            if (c < 0)
+                continue;
+            const int d = __builtin_ctz(CandidatesOf(masks, r, c));
+            PlaceDerivedDigit(cellButtons, state, Element(r, c, d));
+            masks.Place(r, c, d);
+            result = kPassProgress;
+            columns = Lanes::Load(masks.digitsInCol);
+            boxes = Lanes::ByThrees(box[0], box[1], box[2]);
+        }
+    }
+    return result;
+}

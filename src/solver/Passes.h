@@ -1,0 +1,86 @@
+// The one place that picks which deduction passes a solve runs. By default
+// the passes on board masks; a build with KAVLET_PLAIN_PASSES defined runs
+// every solve on the plain passes instead, so that whole solves of the two
+// can be compared. Both sets offer the same operations; every change that
+// the solve loop makes to its state goes through them.
+#pragma once
+
+#include "controls/Controls.h"
+#include "solver/BoardMasks.h"
+#include "solver/DeductionPasses.h"
+#include "solver/GuessStep.h"
+#include "solver/MaskedPasses.h"
+#include "solver/Soduco.h"
+
+// The plain passes: each takes its views of the state afresh.
+class PlainPassSet {
+public:
+    PlainPassSet(const Soduco&, bool) {}
+
+    int ColumnBands(CellButtons& cells, Soduco& state) { return CrossHatchColumnBands(cells, state); }
+    int RowBands(CellButtons& cells, Soduco& state) { return CrossHatchRowBands(cells, state); }
+    int SingleCandidates(CellButtons& cells, Soduco& state, int boxRows, int boxCols)
+    {
+        return FillSingleCandidates(cells, state, boxRows, boxCols);
+    }
+    int Guess(Control& message, CellButtons& cells, Soduco& state, int boxRows, int boxCols)
+    {
+        return GuessStep(message, cells, state, boxRows, boxCols);
+    }
+    int Unwind(Soduco& state) { return state.Unwind(); }
+};
+
+// The passes on one set of board masks, kept from pass to pass and from one
+// NEUTRAL iteration to the next. Invariant: while current_ is true, masks_
+// are the masks of the state's board, provided that every change to the
+// state goes through this object. A pass and a guess keep them in step; an
+// unwind (which empties cells) leaves them to be rebuilt at the next pass.
+class MaskedPassSet {
+public:
+    // digitsOnly: every cell holds 0..9 (the box mirror follows the cells).
+    MaskedPassSet(const Soduco& state, bool digitsOnly) : masks_(state, digitsOnly), digitsOnly_(digitsOnly) {}
+
+    int ColumnBands(CellButtons& cells, Soduco& state) { return CrossHatchColumnBands(cells, state, Current(state)); }
+    int RowBands(CellButtons& cells, Soduco& state) { return CrossHatchRowBands(cells, state, Current(state)); }
+    int SingleCandidates(CellButtons& cells, Soduco& state, int boxRows, int boxCols)
+    {
+        return FillSingleCandidates(cells, state, boxRows, boxCols, Current(state));
+    }
+    int Guess(Control& message, CellButtons& cells, Soduco& state, int boxRows, int boxCols)
+    {
+        const int result = GuessStep(message, cells, state, boxRows, boxCols);
+        if (result == kGuessPlaced) {
+            const Element& guess = state.elements[state.iptElements];
+            const int d = state.values.At(guess.row, guess.col);
+            if (d >= 1 && d <= 9)
+                masks_.Place(guess.row, guess.col, d);
+            else
+                current_ = false;
+        }
+        return result;
+    }
+    int Unwind(Soduco& state)
+    {
+        current_ = false;
+        return state.Unwind();
+    }
+
+private:
+    BoardMasks& Current(const Soduco& state)
+    {
+        if (!current_)
+            masks_ = BoardMasks(state, digitsOnly_);
+        current_ = true;
+        return masks_;
+    }
+
+    BoardMasks masks_;
+    bool digitsOnly_;
+    bool current_ = true;
+};
+
+#if defined(KAVLET_PLAIN_PASSES)
+using PassSet = PlainPassSet;
+#else
+using PassSet = MaskedPassSet;
+#endif
