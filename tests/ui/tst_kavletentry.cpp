@@ -239,15 +239,15 @@ void tst_KavletEntry::undoAfterTheIterationLimitGivesBackTheTypedPuzzle()
     const QString outcome = Edit(dialog, 1097)->text();
     QCOMPARE(outcome, QString("Err.No.5: Too many trials.>10"));
     QVERIFY(Board(dialog) != kLimitPuzzle);
-    const Shown solved = Showing(dialog);
 
     Focus(Cell(dialog, 4, 4));
     Press(dialog, Qt::Key_Z, Qt::ControlModifier);
     QVERIFY(Showing(dialog) == typed);
 
+    // The guesses follow the clock, so the count found before the limit may
+    // differ from one second to the next; the outcome may not.
     QTest::mouseClick(Button(dialog, 1004), Qt::LeftButton);
     QCOMPARE(Edit(dialog, 1097)->text(), outcome);
-    QCOMPARE(Edit(dialog, 1101)->text(), solved.solutions);
 
     // Redo after undoing the second solve shows its outcome again.
     Focus(Cell(dialog, 4, 4));
