@@ -10,6 +10,7 @@
 
 #include "io/CommandProcessor.h"
 #include "io/BoardFile.h"
+#include "commands/BoardCells.h"
 #include "commands/Grid.h"
 #include "commands/OneLineBoard.h"
 
@@ -33,24 +34,6 @@ int OpenForLoad(const std::string& path)
         return -1;
     }
     return fd;
-}
-
-void ShowBoard(const Luach& board, CellButtons& cells)
-{
-    for (int r = 0; r < 9; ++r) {
-        for (int c = 0; c < 9; ++c)
-            cells.At(r, c).SetText(std::to_string(board.At(r, c)));
-    }
-}
-
-Luach GridValues(CellButtons& cells)
-{
-    Luach values;
-    for (int r = 0; r < 9; ++r) {
-        for (int c = 0; c < 9; ++c)
-            values.At(r, c) = CellValue(cells.At(r, c).GetText());
-    }
-    return values;
 }
 
 }  // namespace
@@ -92,13 +75,12 @@ void OnSave(DialogControls& dialog, FileChooser& chooser)
 {
     std::string path;
     if (chooser.ChooseFileToSave(path)) {
-        struct stat existing;
-        const bool exists = stat(path.c_str(), &existing) == 0;
-        // A folder or a device is no board file: refused before the user is
-        // asked whether to replace it.
-        if (exists && !S_ISREG(existing.st_mode)) {
+        // What cannot be written (a folder, a device, a file this user may
+        // not write) is refused before the user is asked to replace it.
+        const int probe = ProbeBoardFile(path);
+        if (probe == kSaveRefused) {
             dialog.Alert(kCannotSave);
-        } else if (!exists || chooser.ConfirmReplace(path)) {
+        } else if (probe == kSaveCreates || chooser.ConfirmReplace(path)) {
             if (WriteBoardFile(path, FormatBoardText(GridValues(dialog.Cells()))) == kBoardWritten) {
                 RunTypeCommand();
                 dialog.Message().SetText("");
