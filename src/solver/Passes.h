@@ -1,6 +1,7 @@
 // The one place that picks which deduction passes a solve runs. By default
-// the passes on board masks; a build with KAVLET_PLAIN_PASSES defined runs
-// every solve on the plain passes instead, so that whole solves of the two
+// the passes on board masks and the guess step's candidates by bits; a build
+// with KAVLET_PLAIN_PASSES defined runs every solve on the plain passes and
+// the plain candidate list instead, so that whole solves of the two
 // can be compared. Both sets offer the same operations; every change that
 // the solve loop makes to its state goes through them.
 #pragma once
