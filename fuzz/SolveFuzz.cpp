@@ -10,7 +10,8 @@
 // search ran to its end. Before the solve, the plain deduction passes and the
 // passes on board masks sweep the same board and must leave the same state
 // and the same cell texts; in the solve, the sweeps of the early iterations
-// must leave what the plain passes leave.
+// must leave what the plain passes leave. The two candidate lists of the
+// guess step agree at every cell before and after the sweeps.
 #include <string>
 
 #include "BruteForce.h"
@@ -21,6 +22,7 @@
 #include "commands/Solve.h"
 #include "commands/Grid.h"
 #include "solver/DeductionPasses.h"
+#include "solver/GuessStep.h"
 #include "solver/MaskedPasses.h"
 #include "solver/Soduco.h"
 
@@ -188,6 +190,20 @@ Soduco WorkingStateOf(const Puzzle& puzzle)
     return state;
 }
 
+// The guess step's plain candidate list and the one by bits, at every cell.
+void CheckCandidatesAgree(const Soduco& state)
+{
+    for (int r = 0; r < 9; ++r) {
+        for (int c = 0; c < 9; ++c) {
+            const int box = Element(r, c, -1).BoxOf(3, 3).LinearIndex(3, 3);
+            const Niple plain = GuessCandidates(state, r, c, box);
+            const Niple byBits = GuessCandidatesByBits(state, r, c, box);
+            FUZZ_CHECK(plain == byBits && plain.count == byBits.count,
+                       "the guess candidates by bits differ from the plain ones at cell " + std::to_string(9 * r + c));
+        }
+    }
+}
+
 // Sweeps of the three passes as the solve runs them, plain and on one set of
 // masks, compared after every pass.
 void CheckPassesAgree(const uint8_t* data, size_t size, const Puzzle& puzzle)
@@ -199,6 +215,7 @@ void CheckPassesAgree(const uint8_t* data, size_t size, const Puzzle& puzzle)
     Soduco plain = WorkingStateOf(puzzle);
     Soduco masked = plain;
     BoardMasks masks(masked);
+    CheckCandidatesAgree(plain);
     auto agree = [&](const char* pass, int plainResult, int maskedResult) {
         FUZZ_CHECK(plainResult == maskedResult, std::string(pass) + ": the plain pass gives " +
                                                     std::to_string(plainResult) + ", the one on masks " +
@@ -212,17 +229,18 @@ void CheckPassesAgree(const uint8_t* data, size_t size, const Puzzle& puzzle)
         const int columns = agree("CrossHatchColumnBands", CrossHatchColumnBands(plainDialog.cellButtons, plain),
                                   CrossHatchColumnBands(maskedDialog.cellButtons, masked, masks));
         if (columns == kPassContradiction)
-            return;
+            break;
         const int rows = agree("CrossHatchRowBands", CrossHatchRowBands(plainDialog.cellButtons, plain),
                                CrossHatchRowBands(maskedDialog.cellButtons, masked, masks));
         if (rows == kPassContradiction)
-            return;
+            break;
         const int singles =
             agree("FillSingleCandidates", FillSingleCandidates(plainDialog.cellButtons, plain, 3, 3),
                   FillSingleCandidates(maskedDialog.cellButtons, masked, 3, 3, masks));
         if (columns != kPassProgress && rows != kPassProgress && singles != kPassProgress)
-            return;
+            break;
     }
+    CheckCandidatesAgree(plain);
 }
 
 // The deduction sweeps of the NEUTRAL iterations before the first step back

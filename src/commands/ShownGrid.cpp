@@ -2,7 +2,7 @@
 #include "commands/ShownGrid.h"
 
 #include "commands/Grid.h"
-#include "solver/Lanes.h"
+#include "model/Lanes.h"
 
 ShownGrid::ShownGrid(CellButtons& grid)
 {

@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "io/TraceBlock.h"
-#include "model/ByteLanes.h"
+#include "model/Lanes.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 //   o2    .  .  .      only go to v, where the one empty cell is (v, l3).
 //
 // If l3 already holds d, the board has no solution.
-#include "solver/Lanes.h"
+#include "model/Lanes.h"
 #include "solver/MaskedPasses.h"
 
 namespace {

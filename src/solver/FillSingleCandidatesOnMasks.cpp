@@ -2,7 +2,7 @@
 // asks for: the candidates of columns 0..7 of a row are worked out at once,
 // one lane a cell (Lanes.h), and those of column 8 on their own. Other box
 // sizes go to the plain pass.
-#include "solver/Lanes.h"
+#include "model/Lanes.h"
 #include "solver/MaskedPasses.h"
 
 namespace {

@@ -10,7 +10,34 @@
 #include "model/Random.h"
 #include "model/TextNumber.h"
 
-int GuessStep(Control& messageBox, CellButtons& cellButtons, Soduco& state, int boxRows, int boxCols)
+Niple GuessCandidates(const Soduco& state, int r, int c, int box)
+{
+    return state.GetBox(box).Presence(state.GetRow(r), state.GetColumn(c)).MissingDigits();
+}
+
+Niple GuessCandidatesByBits(const Soduco& state, int r, int c, int box)
+{
+    // Bit d for digit d; the unsigned test puts 0 and negatives above 8.
+    auto bit = [](int v) { return static_cast<unsigned>(v) - 1u < 9u ? 1u << v : 0u; };
+    const int* row = &state.values.cells[9 * r];
+    const int* col = &state.values.cells[c];
+    const int* inBox = &state.boxValues.cells[box];
+    unsigned present = 0;
+#pragma GCC unroll 9
+    for (int i = 0; i < 9; ++i)
+        present |= bit(row[i]) | bit(col[9 * i]) | bit(inBox[9 * i]);
+    unsigned missing = 0x3FEu & ~present;
+    Niple list;
+    list.ClearSlots();
+    int n = 0;
+    for (; missing != 0; missing &= missing - 1)
+        list.slots[n++] = __builtin_ctz(missing);
+    list.count = n;
+    return list;
+}
+
+int GuessStep(Control& messageBox, CellButtons& cellButtons, Soduco& state, int boxRows, int boxCols,
+              CandidateList candidates)
 {
     // Whole calendar seconds: two first tries within one second of cells with
     // the same candidates get the same order.
@@ -21,9 +48,7 @@ int GuessStep(Control& messageBox, CellButtons& cellButtons, Soduco& state, int 
     const int r = cell.row;
     const int c = cell.col;
     const int box = Element(r, c, -1).BoxOf(boxRows, boxCols).LinearIndex(boxRows, boxCols);
-    // The digits that stand in none of the cell's row, column and box,
-    // ascending, then zeros; their number in count.
-    const Niple missing = state.GetBox(box).Presence(state.GetRow(r), state.GetColumn(c)).MissingDigits();
+    const Niple missing = candidates(state, r, c, box);
     const int n = missing.count;
 
     int& cursor = state.tryIndex.At(r, c);

@@ -11,5 +11,16 @@ constexpr int kGuessPlaced = 1;       // a digit placed, a guess entry pushed
 constexpr int kGuessExhausted = 2;    // no candidate left: "Warn.No.8: "
 constexpr int kGuessBadOrder = 4;     // -1 in the stored order: "Err.No.7: Illegal Niple."
 
-// Needs at least one empty cell. boxRows and boxCols only locate the cell's box.
-int GuessStep(Control& messageBox, CellButtons& cellButtons, Soduco& state, int boxRows, int boxCols);
+// The candidates of cell (r, c) whose box is box: the digits that stand in
+// none of its row and column (read from values) and its box (read from the
+// box mirror), ascending, then zeros; their number in count. A value outside
+// 1..9 blocks nothing. The two compute the same list: the plain one with the
+// group views, the other with one bit per digit.
+Niple GuessCandidates(const Soduco& state, int r, int c, int box);
+Niple GuessCandidatesByBits(const Soduco& state, int r, int c, int box);
+using CandidateList = Niple (*)(const Soduco& state, int r, int c, int box);
+
+// Needs at least one empty cell. boxRows and boxCols only locate the cell's
+// box; candidates lists the digits that may go there.
+int GuessStep(Control& messageBox, CellButtons& cellButtons, Soduco& state, int boxRows, int boxCols,
+              CandidateList candidates = GuessCandidates);

@@ -1,6 +1,7 @@
 // The one place that picks which deduction passes a solve runs. By default
-// the passes on board masks; a build with KAVLET_PLAIN_PASSES defined runs
-// every solve on the plain passes instead, so that whole solves of the two
+// the passes on board masks and the guess step's candidates by bits; a build
+// with KAVLET_PLAIN_PASSES defined runs every solve on the plain passes and
+// the plain candidate list instead, so that whole solves of the two
 // can be compared. Both sets offer the same operations; every change that
 // the solve loop makes to its state goes through them.
 #pragma once
@@ -25,7 +26,7 @@ public:
     }
     int Guess(Control& message, CellButtons& cells, Soduco& state, int boxRows, int boxCols)
     {
-        return GuessStep(message, cells, state, boxRows, boxCols);
+        return GuessStep(message, cells, state, boxRows, boxCols, GuessCandidates);
     }
     int Unwind(Soduco& state) { return state.Unwind(); }
 };
@@ -48,7 +49,7 @@ public:
     }
     int Guess(Control& message, CellButtons& cells, Soduco& state, int boxRows, int boxCols)
     {
-        const int result = GuessStep(message, cells, state, boxRows, boxCols);
+        const int result = GuessStep(message, cells, state, boxRows, boxCols, GuessCandidatesByBits);
         if (result == kGuessPlaced) {
             const Element& guess = state.elements[state.iptElements];
             const int d = state.values.At(guess.row, guess.col);

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <ctime>
+#include <random>
 
+#include "Puzzles.h"
 #include "SolveHelpers.h"
 #include "model/Random.h"
 #include "solver/GuessStep.h"
@@ -191,5 +193,60 @@ TEST(GuessStep, FirstTriesWithinOneSecondShareTheirOrder)
         EXPECT_EQ(a.candidates[0], b.candidates[1]);
         EXPECT_EQ(a.values.At(0, 0), b.values.At(0, 1));
         break;
+    }
+}
+
+namespace {
+
+// Both candidate lists at every cell of a board: the same slots, the same count.
+void ExpectCandidatesAgree(const Soduco& state, const std::string& what)
+{
+    for (int r = 0; r < 9; ++r) {
+        for (int c = 0; c < 9; ++c) {
+            const int box = Element(r, c, -1).BoxOf(3, 3).LinearIndex(3, 3);
+            const Niple plain = GuessCandidates(state, r, c, box);
+            const Niple byBits = GuessCandidatesByBits(state, r, c, box);
+            ASSERT_EQ(plain, byBits) << what << ", cell " << 9 * r + c;
+            ASSERT_EQ(plain.count, byBits.count) << what << ", cell " << 9 * r + c;
+        }
+    }
+}
+
+}  // namespace
+
+TEST(GuessCandidates, ByBitsAgreesWithThePlainListOnEveryPuzzle)
+{
+    for (const char* set : {"qqwing_any_2000.txt", "17clue_2000.txt", "forum_hardest_1905_11plus_2000.txt"}) {
+        const std::vector<std::string> puzzles = LoadPuzzles(PuzzleSetPath(set));
+        ASSERT_EQ(puzzles.size(), 2000u) << set;
+        for (const std::string& puzzle : puzzles)
+            ExpectCandidatesAgree(StateOf(puzzle), puzzle);
+    }
+}
+
+// Values outside 1..9 (markers, zeros, numbers above 9, huge ones) block no
+// digit, and a digit twice in a group blocks it once.
+TEST(GuessCandidates, ByBitsAgreesWithThePlainListOnBoardsOfOddValues)
+{
+    const int odd[] = {-2147483647 - 1, -5, -3, -1, 0, 10, 11, 17, 33, 2147483647};
+    std::mt19937 random(20261221);
+    for (int board = 0; board < 2000; ++board) {
+        Soduco state = StateOf(std::string(81, '.'));
+        const int oddShare = board % 5;  // from digits only to mostly odd values
+        for (int i = 0; i < 81; ++i) {
+            const int v = static_cast<int>(random() % 5) < oddShare ? odd[random() % 10] : static_cast<int>(random() % 10);
+            state.SetCell(Element(i / 9, i % 9, v));
+        }
+        ExpectCandidatesAgree(state, "board " + std::to_string(board));
+    }
+}
+
+TEST(GuessCandidates, ListTheMissingDigitsAscendingThenZeros)
+{
+    const Soduco state = StateOf(kLeaves257);
+    for (CandidateList candidates : {GuessCandidates, GuessCandidatesByBits}) {
+        const Niple list = candidates(state, 0, 0, 0);
+        EXPECT_EQ(list, Order({2, 5, 7}));
+        EXPECT_EQ(list.count, 3);
     }
 }
