@@ -144,14 +144,24 @@ bool IsBlock(const std::vector<std::string>& lines, bool last, bool cut, int& it
     }
     if (text.compare(0, separator.size(), separator) != 0)
         return ::testing::AssertionFailure() << "does not begin with two line ends";
+    // A cut inside the two line ends and the header word that open the next
+    // block leaves a beginning of them: that block has not begun yet.
+    const std::string opening = "\n\nitteration: ";
+    std::string whole = text;
+    for (size_t k = opening.size() - 1; k >= 1; --k) {
+        if (whole.size() > separator.size() + k && whole.compare(whole.size() - k, k, opening, 0, k) == 0) {
+            whole.resize(whole.size() - k);
+            break;
+        }
+    }
     int expected = -1;
     size_t from = separator.size();
     int blocks = 0;
     std::string givens;
-    while (from <= text.size()) {
-        const size_t next = text.find("\n\nitteration: ", from);
+    while (from <= whole.size()) {
+        const size_t next = whole.find("\n\nitteration: ", from);
         const bool last = next == std::string::npos;
-        const std::string body = text.substr(from, last ? std::string::npos : next - from);
+        const std::string body = whole.substr(from, last ? std::string::npos : next - from);
         bool cut = false;
         std::vector<std::string> lines = Lines(body, cut);
         int iteration = 0;
@@ -207,6 +217,11 @@ TEST(TraceFile, TheCheckerTellsABeginningFromASplice)
                                 first.size() / 3, first.size() - 1}) {
         EXPECT_TRUE(IsOneTraceOrItsBeginning(first.substr(0, length))) << length;
     }
+    // Cuts inside the line ends and the header word that open a block.
+    const size_t opening = first.find("\n\nitteration: ", 2);
+    ASSERT_NE(opening, std::string::npos);
+    for (size_t into = 0; into <= 14; ++into)
+        EXPECT_TRUE(IsOneTraceOrItsBeginning(first.substr(0, opening + into))) << "into the opening by " << into;
     // Past the first blocks the two traces' blocks lie at different places,
     // as those of an old and a new trace do.
     for (const size_t length : {size_t{5000}, size_t{123456}, first.size() / 3}) {
