@@ -1,5 +1,5 @@
 // The board-file reader on arbitrary bytes: it agrees with a plain reference
-// reading of the nine integers, a board of digits goes through the writer to
+// reading of the nine integers (after a byte-order mark), a board of digits goes through the writer to
 // a file that reads back the same, a bad file leaves the board alone, and the
 // reader never fetches past the chunk in which the ninth integer ends.
 #include <algorithm>
@@ -8,46 +8,13 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include "BoardReference.h"
 #include "FuzzInput.h"
 #include "io/BoardFile.h"
 
 namespace {
 
 constexpr size_t kChunk = 4096;  // what ReadBoardFile fetches at a time
-
-bool IsBlank(char ch)
-{
-    return ch == ' ' || ch == '\t' || ch == '\n' || ch == '\v' || ch == '\f' || ch == '\r';
-}
-
-// The reference: the text cut into blank-separated words the way "%d" reads
-// them, each row from the last nine digits of its integer. Returns false when
-// the text ends or holds something else before the ninth integer ends.
-bool ReferenceRead(const std::string& text, Luach& board)
-{
-    size_t at = 0;
-    for (int r = 0; r < 9; ++r) {
-        while (at < text.size() && IsBlank(text[at]))
-            ++at;
-        bool negative = false;
-        if (at < text.size() && (text[at] == '+' || text[at] == '-'))
-            negative = text[at++] == '-';
-        const size_t first = at;
-        while (at < text.size() && text[at] >= '0' && text[at] <= '9')
-            ++at;
-        if (at == first)
-            return false;
-        std::string digits = text.substr(first, at - first);
-        if (digits.size() < 9)
-            digits.insert(0, 9 - digits.size(), '0');
-        digits = digits.substr(digits.size() - 9);
-        for (int c = 0; c < 9; ++c) {
-            const int d = digits[static_cast<size_t>(c)] - '0';
-            board.At(r, c) = negative ? -d : d;
-        }
-    }
-    return true;
-}
 
 // One memory file for the whole run, rewritten for every input.
 int MemoryFile()

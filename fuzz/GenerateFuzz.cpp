@@ -4,7 +4,10 @@
 // nothing changes; otherwise every cell shows a digit 0..9, no digit repeats,
 // the filled-cells box agrees with the grid, a "Unique" puzzle keeps 31 or
 // more digits and exactly one solution, and a typed seed gives the same
-// puzzle twice.
+// puzzle twice. With a typed seed, "Multiple" clears exactly the cells that
+// the generator's draws after the fill say, re-derived here: the fill ends
+// with the shuffle of the last cell's one candidate, which seeds the
+// generator with the seed and draws twice; then one draw a cell decides it.
 #include <string>
 #include <vector>
 
@@ -51,7 +54,27 @@ std::vector<std::string> Outcome(const TextDialog& dialog)
     return texts;
 }
 
-void CheckPuzzle(const TextDialog& dialog, const Setup& setup)
+// The cells that "Multiple" keeps for a typed seed and a percent, from the
+// generator's formula written out again:
+//     state = state * 214013 + 2531011;  value = (state >> 16) & 0x7FFF
+std::vector<bool> KeptCells(int seed, int percent)
+{
+    unsigned int state = static_cast<unsigned int>(seed);
+    auto draw = [&state] {
+        state = state * 214013u + 2531011u;
+        return static_cast<int>((state >> 16) & 0x7FFF);
+    };
+    draw();
+    draw();
+    std::vector<bool> kept(81);
+    for (int i = 0; i < 81; ++i) {
+        const double x = draw() / 32767.0;
+        kept[static_cast<size_t>(i)] = !((100.0 - percent) / 100.0 > x);
+    }
+    return kept;
+}
+
+void CheckPuzzle(TextDialog& dialog, const Setup& setup)
 {
     std::string grid;
     int filled = 0;
@@ -80,6 +103,18 @@ void CheckPuzzle(const TextDialog& dialog, const Setup& setup)
             FUZZ_CHECK(filled == 81, "percent " + std::to_string(percent) + " cleared a cell");
         if (percent < 0)
             FUZZ_CHECK(filled == 0, "percent " + std::to_string(percent) + " kept a cell");
+        const GenerateInputs inputs = ReadGenerateInputs(dialog);
+        if (!inputs.seedFromClock) {
+            const std::vector<bool> kept = KeptCells(inputs.seed, inputs.percent);
+            int keptCount = 0;
+            for (int i = 0; i < 81; ++i) {
+                keptCount += kept[static_cast<size_t>(i)];
+                FUZZ_CHECK(kept[static_cast<size_t>(i)] == (grid[static_cast<size_t>(i)] != '0'),
+                           "percent " + std::to_string(inputs.percent) + ", seed " + std::to_string(inputs.seed) +
+                               ": cell " + std::to_string(i) + (kept[static_cast<size_t>(i)] ? " cleared" : " kept") +
+                               ", " + std::to_string(keptCount) + " kept so far: " + grid);
+            }
+        }
     }
 }
 

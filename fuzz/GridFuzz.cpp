@@ -1,14 +1,50 @@
-// The cell step and the grid check on arbitrary cell texts: the step always
-// lands on a value from -8 to 9 shown with "%2d", and the grid check marks at
-// most one cell "-3", always with a collision message, and counts 0 to 81
-// filled cells.
+// The cell step and the grid check on arbitrary cell texts, each compared
+// with a plain reference written here from the rules: the step reads at most
+// two characters and lands on the next value, shown with "%2d"; the grid
+// check enters the cells row by row, marks "-3" on the first one whose row,
+// column or box then repeats a digit 1..9, counts the cells entered that are
+// not 0, shows " 0" solutions, and says "Err.No.1: Un-defined Board
+// Numbers-Collision." exactly when it marked a cell.
+#include <climits>
+#include <cstdio>
 #include <string>
 
 #include "FuzzInput.h"
-#include "model/TextNumber.h"
 #include "commands/Grid.h"
 
 namespace {
+
+const char kCollision[] = "Err.No.1: Un-defined Board Numbers-Collision.";
+const char kEarlier[] = "earlier text";
+
+bool IsBlank(char ch)
+{
+    return ch == ' ' || ch == '\t' || ch == '\n' || ch == '\v' || ch == '\f' || ch == '\r';
+}
+
+// "%d" with a field width: blanks skipped, then at most width characters of
+// an optional sign and digits; beyond the int range clamped; no digits 0.
+int ReferenceValue(const std::string& text, size_t width)
+{
+    size_t at = 0;
+    while (at < text.size() && IsBlank(text[at]))
+        ++at;
+    const size_t end = width > text.size() - at ? text.size() : at + width;
+    bool negative = false;
+    if (at < end && (text[at] == '+' || text[at] == '-'))
+        negative = text[at++] == '-';
+    long long magnitude = 0;
+    bool digits = false;
+    for (; at < end && text[at] >= '0' && text[at] <= '9'; ++at) {
+        digits = true;
+        if (magnitude <= static_cast<long long>(INT_MAX) + 1)
+            magnitude = magnitude * 10 + (text[at] - '0');
+    }
+    if (!digits)
+        return 0;
+    const long long v = negative ? -magnitude : magnitude;
+    return v < INT_MIN ? INT_MIN : v > INT_MAX ? INT_MAX : static_cast<int>(v);
+}
 
 std::string Width2(int v)
 {
@@ -17,32 +53,75 @@ std::string Width2(int v)
     return text;
 }
 
+// Whether the row, the column or the box of cell i holds a digit 1..9 twice.
+bool GroupsOfCellRepeat(const int* board, int i)
+{
+    const int r = i / 9, c = i % 9;
+    const int top = r / 3 * 3, left = c / 3 * 3;
+    for (int group = 0; group < 3; ++group) {
+        bool seen[10] = {};
+        for (int k = 0; k < 9; ++k) {
+            const int cell = group == 0 ? r * 9 + k : group == 1 ? k * 9 + c : (top + k / 3) * 9 + left + k % 3;
+            const int v = board[cell];
+            if (v < 1 || v > 9)
+                continue;
+            if (seen[v])
+                return true;
+            seen[v] = true;
+        }
+    }
+    return false;
+}
+
+struct Expected {
+    int marked = -1;  // the cell marked "-3", or -1
+    int filled = 0;
+};
+
+Expected ReferenceCheck(const std::vector<std::string>& texts)
+{
+    Expected expected;
+    int board[81] = {};
+    for (int i = 0; i < 81; ++i) {
+        board[i] = ReferenceValue(texts[static_cast<size_t>(i)], std::string::npos);
+        if (GroupsOfCellRepeat(board, i)) {
+            expected.marked = i;
+            break;
+        }
+    }
+    for (int v : board)
+        expected.filled += v != 0;
+    return expected;
+}
+
 void CheckStep(TextDialog& dialog, int n)
 {
+    const std::string before = dialog.cells[n - 1].Text();
+    const int read = ReferenceValue(before.substr(0, 2), 2);
+    const int expected = read + 1 > 9 ? 0 : read + 1;
     const int v = StepCell(n, dialog.cellButtons);
-    FUZZ_CHECK(v >= -8 && v <= 9, "step left the range: " + std::to_string(v));
+    FUZZ_CHECK(v == expected, "the step of \"" + before + "\" gave " + std::to_string(v) + ", not " +
+                                  std::to_string(expected));
     FUZZ_CHECK(dialog.cells[n - 1].Text() == Width2(v), "step text is not %2d of its value");
 }
 
 void CheckGridCheck(TextDialog& dialog)
 {
     const std::vector<std::string> before = dialog.CellTexts();
+    const Expected expected = ReferenceCheck(before);
+    dialog.message.SetText(kEarlier);
     CheckGrid(dialog);
     const std::vector<std::string> after = dialog.CellTexts();
-    int changed = 0;
-    for (size_t i = 0; i < before.size(); ++i) {
-        if (before[i] == after[i])
-            continue;
-        ++changed;
-        FUZZ_CHECK(after[i] == "-3", "a cell changed to something other than the collision mark");
+    for (int i = 0; i < 81; ++i) {
+        const std::string& want = i == expected.marked ? std::string("-3") : before[static_cast<size_t>(i)];
+        FUZZ_CHECK(after[static_cast<size_t>(i)] == want,
+                   "cell " + std::to_string(i) + " shows \"" + after[static_cast<size_t>(i)] + "\", not \"" + want +
+                       "\" (marked cell " + std::to_string(expected.marked) + ")");
     }
-    FUZZ_CHECK(changed <= 1, "more than one cell marked");
-    const std::string message = dialog.message.Text();
-    if (changed == 1 || message == "Err.No.3: Numbers-Collision.")
-        FUZZ_CHECK(message == "Err.No.1: Un-defined Board Numbers-Collision.", "a mark without the collision message");
-    FUZZ_CHECK(message.empty() || message == "Err.No.1: Un-defined Board Numbers-Collision.", "unexpected message: " + message);
-    int filled = -1;
-    FUZZ_CHECK(ScanInt(dialog.filledCells.Text(), filled) && filled >= 0 && filled <= 81, "filled-cells count out of range");
+    FUZZ_CHECK(dialog.message.Text() == (expected.marked >= 0 ? kCollision : kEarlier),
+               "message \"" + dialog.message.Text() + "\" with marked cell " + std::to_string(expected.marked));
+    FUZZ_CHECK(dialog.filledCells.Text() == std::to_string(expected.filled),
+               "filled cells show " + dialog.filledCells.Text() + ", not " + std::to_string(expected.filled));
     FUZZ_CHECK(dialog.solutions.Text() == " 0", "solutions box not reset");
 }
 

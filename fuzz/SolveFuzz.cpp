@@ -1,18 +1,28 @@
 // "GO - Solve" on arbitrary cell texts (digits, markers, negative and huge
-// numbers, junk) on the in-memory dialog. Solve returns; a reported solution
-// is a complete valid grid keeping the puzzle's digits; and on a puzzle of
-// digits and empty cells its count agrees with an independent solution
-// counter wherever the search ran to its end. Before the solve, the plain
-// deduction passes and the passes on board masks sweep the same board and
-// must leave the same state and the same cell texts.
+// numbers, junk) on the in-memory dialog, its trace kept in memory. Solve
+// returns; its trace has the promised layout and order, and its last block is
+// iteration 20003 exactly when the limit's message shows; a reported solution
+// is a complete valid grid keeping the puzzle's digits, one solution block
+// each; a puzzle whose digits collide or that holds a value outside 0..9
+// ends with the messages those boards must give; after "No solution" the grid
+// shows the board of the last block; and on a puzzle of digits and empty
+// cells the count agrees with an independent solution counter wherever the
+// search ran to its end. Before the solve, the plain deduction passes and the
+// passes on board masks sweep the same board and must leave the same state
+// and the same cell texts; in the solve, the sweeps of the early iterations
+// must leave what the plain passes leave.
 #include <string>
 
 #include "BruteForce.h"
 #include "FuzzInput.h"
+#include "TraceCheck.h"
+#include "io/TraceDestination.h"
 #include "model/TextNumber.h"
 #include "commands/Solve.h"
 #include "commands/Grid.h"
+#include "solver/DeductionPasses.h"
 #include "solver/MaskedPasses.h"
+#include "solver/Soduco.h"
 
 namespace {
 
@@ -24,10 +34,15 @@ constexpr long kOracleBudget = 200000;
 const char kFinished[] = "Finished";
 const char kCutOff[] = "Err.No.5: Too many trials.>10";
 const char kExhausted[] = "Err.No.6: No solution- Empty stack.";
+const char kGridCollision[] = "Err.No.1: Un-defined Board Numbers-Collision.";
+const char kBadSoduco[] = "Err.No.10: Bad Soduco";
+const char kMainLoop[] = "Err.No.13: main-Loop ";
+constexpr int kIterationLimit = 20003;
 
 struct Puzzle {
     int values[81];
     bool digitsOnly = true;  // every cell reads as 0..9
+    bool digitsCollide = false;  // a row, column or box repeats a digit 1..9
     std::string board;       // 81 characters, '1'-'9' or '.', for the oracle
 };
 
@@ -40,6 +55,7 @@ Puzzle ReadPuzzle(const TextDialog& dialog)
         puzzle.digitsOnly &= v >= 0 && v <= 9;
         puzzle.board += v >= 1 && v <= 9 ? static_cast<char>('0' + v) : '.';
     }
+    puzzle.digitsCollide = !HasNoCollision(puzzle.board);
     return puzzle;
 }
 
@@ -62,6 +78,104 @@ void CheckShownSolution(const TextDialog& dialog, const Puzzle& puzzle)
                        "a reported solution lost the puzzle's digit in cell " + std::to_string(i));
     }
     FUZZ_CHECK(dialog.filledCells.Text() == "81", "a solution found, but filled cells show " + dialog.filledCells.Text());
+}
+
+// The trace's layout and order, and the iteration limit read from it: the
+// search was cut off exactly when its last block is iteration 20003.
+void CheckTrace(const TraceSummary& summary, const std::string& fault, const std::string& message, int solutions)
+{
+    FUZZ_CHECK(fault.empty(), "the trace is broken: " + fault);
+    FUZZ_CHECK(summary.lastIteration >= 0 && summary.lastIteration <= kIterationLimit,
+               "the trace ends at iteration " + std::to_string(summary.lastIteration));
+    const bool cutOff = summary.lastIteration == kIterationLimit;
+    FUZZ_CHECK(cutOff == (message == kCutOff), "the last iteration is " + std::to_string(summary.lastIteration) +
+                                                   " and the message is " + message);
+    FUZZ_CHECK(summary.solutionBlocks == solutions, std::to_string(summary.solutionBlocks) +
+                                                        " solution blocks, the solutions box shows " +
+                                                        std::to_string(solutions));
+}
+
+// A board whose digits collide has no solution. Unless an error ended the
+// search (an unchanged iteration) or the limit cut it off, the grid check at
+// the end finds the collision, marks a cell and has the last word.
+void CheckCollidingPuzzle(const TextDialog& dialog, const TraceSummary& summary, const std::string& message,
+                          int solutions)
+{
+    FUZZ_CHECK(solutions == 0, "a solution of a puzzle whose digits collide");
+    // After the unchanged iteration of a complete board the message says
+    // "Finished": the error keeps the collision message and the grid check away.
+    bool complete = summary.lastValuesKnown;
+    for (int v : summary.lastValues)
+        complete &= v != 0;
+    FUZZ_CHECK(message == kGridCollision || message == kMainLoop || message == kCutOff ||
+                   (message == kFinished && complete),
+               "a puzzle whose digits collide ends with " + message);
+    if (message == kGridCollision) {
+        int marked = 0;
+        for (int i = 0; i < 81; ++i)
+            marked += dialog.cells[i].Text() == "-3";
+        FUZZ_CHECK(marked == 1, "the collision message with " + std::to_string(marked) + " cells marked");
+    }
+}
+
+// A value outside 0..9 is never part of a solution; the first FORWARD
+// iteration ends the search with "Err.No.10: Bad Soduco" ("Finished" when
+// the board has no empty cell), and the grid check does not run after that
+// error.
+void CheckBadBoard(const TextDialog& dialog, const TraceSummary& summary, const std::string& message, int solutions,
+                   const std::string& filledBefore)
+{
+    FUZZ_CHECK(solutions == 0, "a solution of a board with a value outside 0..9");
+    const bool reachedForward = summary.blocks.size() > 2 && summary.blocks[2].iteration == 1 &&
+                                summary.blocks[2].direction == 1;
+    if (!reachedForward)
+        return;
+    // The message after the loop: "Finished" for a board without an empty
+    // cell, else the error's.
+    bool complete = true;
+    for (int v : summary.lastValues)
+        complete &= v != 0;
+    if (summary.lastValuesKnown)
+        FUZZ_CHECK(message == (complete ? kFinished : kBadSoduco), "a bad board reached FORWARD and ends with " + message);
+    else
+        FUZZ_CHECK(message == kFinished || message == kBadSoduco, "a bad board reached FORWARD and ends with " + message);
+    FUZZ_CHECK(summary.lastIteration == 1, "a bad board searched on to iteration " +
+                                               std::to_string(summary.lastIteration));
+    FUZZ_CHECK(dialog.filledCells.Text() == filledBefore, "the grid check ran after \"Err.No.10: Bad Soduco\"");
+}
+
+// After "No solution" the grid is not redrawn: it shows the board of the
+// last block (taken before the unwind that ran out), except for at most one
+// cell that a band pass marked "-5" or "-6" where that board is empty, and
+// the grid check has counted it.
+void CheckGridAfterNoSolution(const TextDialog& dialog, const TraceSummary& summary)
+{
+    if (!summary.lastValuesKnown)
+        return;
+    // Until an unwind redraws the whole grid, the cells nothing was written
+    // into keep the texts they were given (" 5", "x"): their values count.
+    int stepsBack = 0;
+    for (const BlockHeader& block : summary.blocks)
+        stepsBack += block.iteration >= 0 && block.direction == BACKWARD;
+    const bool redrawn = stepsBack >= 2;
+    int markers = 0;
+    int filled = 0;
+    for (int i = 0; i < 81; ++i) {
+        const std::string& text = dialog.cells[i].Text();
+        const int value = summary.lastValues[i];
+        filled += CellValue(text) != 0;
+        if ((text == "-5" || text == "-6") && value == 0) {
+            ++markers;
+            continue;
+        }
+        FUZZ_CHECK(value >= 0 && (redrawn ? text == std::to_string(value) : CellValue(text) == value),
+                   "after \"No solution\" cell " + std::to_string(i) + " shows \"" + text + "\", the last block " +
+                       std::to_string(value));
+    }
+    FUZZ_CHECK(markers <= 1, "after \"No solution\" " + std::to_string(markers) + " cells are marked");
+    FUZZ_CHECK(dialog.filledCells.Text() == std::to_string(filled),
+               "after \"No solution\" the filled cells show " + dialog.filledCells.Text() + ", the grid has " +
+                   std::to_string(filled));
 }
 
 // The working state as the solve reads it from the cells.
@@ -111,14 +225,76 @@ void CheckPassesAgree(const uint8_t* data, size_t size, const Puzzle& puzzle)
     }
 }
 
+// The deduction sweeps of the NEUTRAL iterations before the first step back
+// (after one, the box mirror may keep a digit the unwind took from the
+// cells), held to the plain passes: from the board of the iteration's block,
+// sweeps of the three passes until one makes no progress or meets a
+// contradiction must leave the board of the next iteration's block, and the
+// direction that says whether they met one or completed the board.
+void CheckEarlySweeps(const TraceSummary& summary)
+{
+    const std::vector<BlockHeader>& blocks = summary.blocks;
+    for (size_t i = 1; i + 1 < blocks.size() && i + 1 < kEarlyBlocks; ++i) {
+        const BlockHeader& block = blocks[i];
+        if (block.iteration < 0)
+            continue;  // a solution block
+        if (block.direction == BACKWARD)
+            return;
+        if (block.direction != NEUTRAL)
+            continue;
+        size_t next = i + 1;
+        const bool solved = blocks[next].iteration < 0;
+        if (solved)
+            ++next;
+        if (next >= summary.earlyValues.size() || !summary.earlyValuesKnown[i] || !summary.earlyValuesKnown[next])
+            return;
+        const std::array<int, 81>& before = summary.earlyValues[i];
+        const std::array<int, 81>& after = summary.earlyValues[next];
+
+        Soduco state;
+        state.FillTryIndex(-1);
+        for (int c = 0; c < 81; ++c)
+            state.values.cells[c] = before[static_cast<size_t>(c)];
+        state.RebuildBoxValues();
+        TextDialog scratch;
+        bool progress = false;
+        bool contradiction = false;
+        do {
+            const int columns = CrossHatchColumnBands(scratch.cellButtons, state);
+            const int rows = columns == kPassContradiction ? -1 : CrossHatchRowBands(scratch.cellButtons, state);
+            contradiction = columns == kPassContradiction || rows == kPassContradiction;
+            const int singles =
+                contradiction ? -1 : FillSingleCandidates(scratch.cellButtons, state, 3, 3);
+            progress = columns == kPassProgress || rows == kPassProgress || singles == kPassProgress;
+        } while (progress && !contradiction);
+
+        for (int c = 0; c < 81; ++c)
+            FUZZ_CHECK(state.values.cells[c] == after[static_cast<size_t>(c)],
+                       "iteration " + std::to_string(block.iteration) + ": cell " + std::to_string(c) + " is " +
+                           std::to_string(after[static_cast<size_t>(c)]) + " after the sweeps, " +
+                           std::to_string(state.values.cells[c]) + " after the plain passes");
+        const bool complete = state.CountEmptyCells() == 0 && state.CheckCollisions() != 2;
+        FUZZ_CHECK(solved == complete, "iteration " + std::to_string(block.iteration) +
+                                           (solved ? " counted a solution the plain passes did not complete"
+                                                   : " left a board the plain passes complete"));
+        const int direction = solved || contradiction ? BACKWARD : FORWARD;
+        FUZZ_CHECK(blocks[next].direction == direction,
+                   "iteration " + std::to_string(block.iteration) + " turned " +
+                       std::to_string(blocks[next].direction) + ", the plain passes say " + std::to_string(direction));
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    EnterWorkFolder();
+    // The trace stays in memory: no file to write, and the checks read it.
+    static std::string trace;
+    ScopedTraceDestination toMemory(TraceDestination::Memory(&trace));
     TextDialog dialog;
     FillCells(dialog, data, size);
     const Puzzle puzzle = ReadPuzzle(dialog);
+    const std::string filledBefore = dialog.filledCells.Text();
     CheckPassesAgree(data, size, puzzle);
 
     Solve(dialog);
@@ -128,10 +304,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     FUZZ_CHECK(ScanInt(dialog.solutions.Text(), solutions) && std::to_string(solutions) == dialog.solutions.Text(),
                "the solutions box does not hold a count: " + dialog.solutions.Text());
     FUZZ_CHECK(solutions >= 0 && solutions <= kMostSolutions, "solution count out of range: " + std::to_string(solutions));
+    static TraceSummary summary;
+    const std::string fault = ReadTrace(trace, summary);
+    CheckTrace(summary, fault, message, solutions);
     if (solutions >= 1) {
         CheckShownSolution(dialog, puzzle);
         FUZZ_CHECK(message == kFinished || message == kCutOff, "solutions found, but the message is " + message);
     }
+    if (!puzzle.digitsOnly)
+        CheckBadBoard(dialog, summary, message, solutions, filledBefore);
+    else if (puzzle.digitsCollide)
+        CheckCollidingPuzzle(dialog, summary, message, solutions);
+    if (message == kExhausted)
+        CheckGridAfterNoSolution(dialog, summary);
+    if (puzzle.digitsOnly)
+        CheckEarlySweeps(summary);
 
     if (!puzzle.digitsOnly)
         return 0;

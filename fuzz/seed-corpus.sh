@@ -33,6 +33,9 @@ fixtures() {
 as_board_file() { tr '.' '0' | fold -w 9; }
 # A puzzle line as it is: one character a cell.
 as_line() { cat; }
+# A puzzle line after the two settings bytes of fuzz_board_commands (save to
+# the file itself, no size limit).
+as_saved_line() { printf '\000\000'; cat; }
 # A puzzle line one cell text a line, as the grid writes them.
 as_cell_texts() { tr '.' '0' | fold -w 1; }
 
@@ -40,6 +43,20 @@ case "$target" in
 fuzz_board_file)
     fixtures 'board_*'
     sample_puzzles '*' 200 as_board_file
+    ;;
+fuzz_board_commands)
+    # Two bytes of settings (where Save writes, the answer to "replace?", a
+    # size limit: 0 none, 40 below a board's 90 bytes, 89 one byte short,
+    # 90 just enough), then a board file.
+    for fixture in tests/data/board_*; do
+        [ -f "$fixture" ] || continue
+        for settings in '\000\000' '\001\000' '\002\000' '\003\000' '\004\000' '\000\050' '\001\050' \
+            '\002\050' '\003\050' '\000\131' '\003\132'; do
+            { printf "$settings"; cat "$fixture"; } >"$corpus/$(basename "$fixture")-$(printf "$settings" | od -An -tx1 | tr -d ' ')"
+        done
+    done
+    # Puzzle lines as one-line board files, as Paste reads them.
+    sample_puzzles 'qqwing*' 500 as_saved_line
     ;;
 fuzz_solve)
     # A solve of a hard puzzle runs to the iteration limit (a second or so in

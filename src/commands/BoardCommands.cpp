@@ -92,13 +92,12 @@ void OnSave(DialogControls& dialog, FileChooser& chooser)
 {
     std::string path;
     if (chooser.ChooseFileToSave(path)) {
-        struct stat existing;
-        const bool exists = stat(path.c_str(), &existing) == 0;
-        // A folder or a device is no board file: refused before the user is
-        // asked whether to replace it.
-        if (exists && !S_ISREG(existing.st_mode)) {
+        // What cannot be written (a folder, a device, a file this user may
+        // not write) is refused before the user is asked to replace it.
+        const int probe = ProbeBoardFile(path);
+        if (probe == kSaveRefused) {
             dialog.Alert(kCannotSave);
-        } else if (!exists || chooser.ConfirmReplace(path)) {
+        } else if (probe == kSaveCreates || chooser.ConfirmReplace(path)) {
             if (WriteBoardFile(path, FormatBoardText(GridValues(dialog.Cells()))) == kBoardWritten) {
                 RunTypeCommand();
                 dialog.Message().SetText("");

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "commands/BoardCells.h"
 #include "commands/Grid.h"
 #include "solver/SolutionCounter.h"
 
@@ -27,16 +28,12 @@ std::string CheckMessage(int count)
 PuzzleCheck Check(DialogControls& dialog, Luach& board, Luach& solution)
 {
     PuzzleCheck check;
-    CellButtons& cells = dialog.Cells();
-    for (int r = 0; r < 9; ++r) {
-        for (int c = 0; c < 9; ++c) {
-            const int v = CellValue(cells.At(r, c).GetText());
-            if (v < 0 || v > 9) {
-                check.badBoard = true;
-                dialog.Message().SetText("Err.No.10: Bad Soduco");
-                return check;
-            }
-            board.At(r, c) = v;
+    board = GridValues(dialog.Cells());
+    for (const int v : board.cells) {
+        if (v < 0 || v > 9) {
+            check.badBoard = true;
+            dialog.Message().SetText("Err.No.10: Bad Soduco");
+            return check;
         }
     }
     const SolutionCount result = CountSolutions(board, kCheckCap);

@@ -8,6 +8,7 @@
 
 #include <string>
 
+#include "commands/BoardCells.h"
 #include "commands/Grid.h"
 #include "commands/ShownGrid.h"
 #include "solver/Passes.h"
@@ -79,10 +80,7 @@ Soduco ReadBoard(CellButtons& cells)
     state.direction = NEUTRAL;
     state.FillTryIndex(-1);
     state.n_solutions = 0;
-    for (int r = 0; r < 9; ++r) {
-        for (int c = 0; c < 9; ++c)
-            state.values.At(r, c) = CellValue(cells.At(r, c).GetText());
-    }
+    state.values = GridValues(cells);
     state.RebuildBoxValues();
     return state;
 }

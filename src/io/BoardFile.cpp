@@ -1,16 +1,15 @@
 #include "io/BoardFile.h"
 
 #include <cerrno>
-#include <climits>
-#include <cstdlib>
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
 constexpr int kLastNineDigits = 1000000000;
 constexpr size_t kChunk = 4096;
+// The UTF-8 byte-order mark that some editors put at the start of a text.
+constexpr char kMark[] = "\xEF\xBB\xBF";
+constexpr int kMarkSize = 3;
 
 bool IsBlank(char ch)
 {
@@ -35,11 +34,31 @@ void BoardScanner::EndInteger()
     state_ = rows_ == 9 ? kComplete : kBetween;
 }
 
+bool BoardScanner::TakeMarkByte(char ch)
+{
+    if (markBytes_ < 0)
+        return false;
+    if (ch == kMark[markBytes_]) {
+        markBytes_ = markBytes_ + 1 == kMarkSize ? -1 : markBytes_ + 1;
+        return true;
+    }
+    // A part of a mark is no blank, sign or digit: the text is bad.
+    if (markBytes_ > 0)
+        state_ = kBad;
+    markBytes_ = -1;
+    return state_ == kBad;
+}
+
 size_t BoardScanner::Feed(const char* data, size_t size)
 {
     size_t used = 0;
     while (used < size && !Done()) {
         const char ch = data[used];
+        if (TakeMarkByte(ch)) {
+            if (!Done())
+                ++used;
+            continue;
+        }
         switch (state_) {
         case kBetween:
             if (IsBlank(ch)) {
@@ -122,77 +141,3 @@ std::string FormatBoardText(const Luach& board)
     return text;
 }
 
-namespace {
-
-bool WriteAll(int fd, const std::string& text)
-{
-    size_t done = 0;
-    while (done < text.size()) {
-        const ssize_t wrote = write(fd, text.data() + done, text.size() - done);
-        if (wrote < 0) {
-            if (errno == EINTR)
-                continue;
-            return false;
-        }
-        done += static_cast<size_t>(wrote);
-    }
-    return true;
-}
-
-// The file a path names once symbolic links are followed; the path itself
-// when it names nothing yet.
-std::string ResolvedTarget(const std::string& path)
-{
-    struct stat link;
-    if (lstat(path.c_str(), &link) != 0 || !S_ISLNK(link.st_mode))
-        return path;
-    char* real = realpath(path.c_str(), nullptr);
-    if (!real)
-        return path;
-    std::string resolved = real;
-    std::free(real);
-    return resolved;
-}
-
-// Opens a fresh temporary file beside target; -1 when none can be made.
-int OpenTemporary(const std::string& target, std::string& temporary)
-{
-    const size_t slash = target.rfind('/');
-    const std::string folder = slash == std::string::npos ? std::string() : target.substr(0, slash + 1);
-    const std::string name = slash == std::string::npos ? target : target.substr(slash + 1);
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        temporary = folder + "." + name + ".save-" + std::to_string(getpid()) + "-" + std::to_string(attempt);
-        const int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd >= 0 || errno != EEXIST)
-            return fd;
-    }
-    return -1;
-}
-
-}  // namespace
-
-int WriteBoardFile(const std::string& path, const std::string& text)
-{
-    const std::string target = ResolvedTarget(path);
-    // Only a regular file is replaced: the rename would put a plain file in
-    // the place of a device (as root, even of /dev/full), a FIFO or a socket.
-    struct stat existing;
-    const bool exists = stat(target.c_str(), &existing) == 0;
-    if (exists && !S_ISREG(existing.st_mode))
-        return kBoardWriteFailed;
-    std::string temporary;
-    const int fd = OpenTemporary(target, temporary);
-    if (fd < 0)
-        return kBoardWriteFailed;
-    bool ok = true;
-    if (exists)
-        ok = fchmod(fd, existing.st_mode & 07777) == 0;
-    ok = ok && WriteAll(fd, text) && fsync(fd) == 0;
-    ok = close(fd) == 0 && ok;
-    ok = ok && rename(temporary.c_str(), target.c_str()) == 0;
-    if (!ok) {
-        unlink(temporary.c_str());
-        return kBoardWriteFailed;
-    }
-    return kBoardWritten;
-}

@@ -1,6 +1,7 @@
 // Board text files. Written as nine lines of nine values ("%d" each, nothing
-// between them, "\n" after each row). Read as nine decimal integers, blanks
-// and line ends skipped: integer r fills row r from the right, one decimal
+// between them, "\n" after each row). Read as nine decimal integers, after a
+// UTF-8 byte-order mark if the text starts with one, blanks and line ends
+// skipped: integer r fills row r from the right, one decimal
 // digit a column, signed like the integer; only its last nine digits count.
 // Reading takes bounded memory and stops at the end of the ninth integer.
 #pragma once
@@ -28,10 +29,14 @@ public:
 
 private:
     enum State { kBetween, kAfterSign, kInDigits, kComplete, kBad };
+    // Takes ch as the next byte of a byte-order mark at the start; false
+    // when no mark is being read.
+    bool TakeMarkByte(char ch);
     void EndInteger();
 
     State state_ = kBetween;
     int rows_ = 0;
+    int markBytes_ = 0;  // bytes of the mark read; -1 once the text is past where one may stand
     bool negative_ = false;
     int lastNine_ = 0;  // the magnitude modulo 10^9: never more than nine digits
     Luach board_;
@@ -48,9 +53,24 @@ std::string FormatBoardText(const Luach& board);
 constexpr int kBoardWritten = 0;
 constexpr int kBoardWriteFailed = 1;
 
-// Writes text to path through a temporary file in the same folder, renamed
-// over path once complete, so a failure never leaves a half-written file in
-// place of a good one. A path through a symbolic link replaces the file it
-// names; a replaced file keeps its permissions. Anything but a regular file
-// (a folder, a device, a FIFO) is never replaced.
+// What a save to path would meet, asked before the user is asked whether to
+// replace a file.
+constexpr int kSaveCreates = 0;   // nothing there yet, or a link to nothing: the file is made
+constexpr int kSaveReplaces = 1;  // a regular file this user may open for reading and writing
+constexpr int kSaveRefused = 2;   // anything else: a folder, a device, a FIFO, a file this user
+                                  // may not write, a loop of links
+int ProbeBoardFile(const std::string& path);
+
+// Writes text to the file path names, following symbolic links, dangling or
+// not. A new file is written under a short temporary name and then named. An
+// existing file is written only when this user may open it for reading and
+// writing; it is replaced through a temporary file beside it where the folder
+// allows that and the replacement can keep its owner, group and mode, and is
+// written in place otherwise (a folder this user may not write, other hard
+// links, another user's file), its old bytes put back if the write fails.
+// Either way a failure leaves the old file as it was and no temporary file.
 int WriteBoardFile(const std::string& path, const std::string& text);
+
+// The file path names once symbolic links are followed, also when the last
+// one names nothing; false for a loop or an unreadable link.
+bool FollowLinks(const std::string& path, std::string& target);

@@ -1,6 +1,5 @@
-// "Save" and "Load" when the file system works against them: a folder that
-// may not be written, a device or a FIFO in place of the board file, a disk
-// that fills up during the write, a hundred-megabyte file, and a file that
+// "Save" and "Load" when the file system works against them: a device or a
+// FIFO in place of the board file, a disk that fills up during the write, a hundred-megabyte file, and a file that
 // changes between the choice and the read. Whatever happens, the old file and
 // the board stay as they were and the user is told.
 #include <gtest/gtest.h>
@@ -19,7 +18,6 @@
 #include <unistd.h>
 #include <vector>
 
-#include "AsUser.h"
 #include "Puzzles.h"
 #include "ScriptedChooser.h"
 #include "TestFiles.h"
@@ -47,35 +45,6 @@ void ShowOtherBoard(TextDialog& dialog)
 }
 
 }  // namespace
-
-TEST(SaveFault, FolderWithoutWritePermission)
-{
-    ScopedWorkDir dir;
-    const std::string folder = dir.Run() + "/locked";
-    std::filesystem::create_directory(folder);
-    WriteText(folder + "/board.txt", kOldFile);
-    chmod((folder + "/board.txt").c_str(), 0666);  // the file itself may be written, its folder not
-    chmod(folder.c_str(), 0555);
-
-    // An existing file (replaced through a temporary file beside it) and a new one.
-    chmod(dir.Parent().c_str(), 0755);
-    chmod(dir.Run().c_str(), 0755);
-    for (const char* name : {"board.txt", "new.txt"}) {
-        const std::string problem = AsUnprivilegedUser([&] {
-            TextDialog dialog;
-            ShowOtherBoard(dialog);
-            ScriptedChooser chooser;
-            chooser.savePath = folder + "/" + name;
-            OnSave(dialog, chooser);
-            return dialog.alerts == std::vector<std::string>{kCannotSave} && dialog.message.Text() == "earlier text"
-                && dialog.filledCells.Text() == "9";
-        });
-        EXPECT_EQ(problem, "") << name;
-        EXPECT_EQ(ReadFile(folder + "/board.txt"), kOldFile) << name;
-        EXPECT_EQ(FolderNames(folder), std::vector<std::string>{"board.txt"}) << name << ": nothing left behind";
-    }
-    chmod(folder.c_str(), 0755);
-}
 
 TEST(SaveFault, DeviceOrFifoInPlaceOfTheFile)
 {

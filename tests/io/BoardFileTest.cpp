@@ -56,6 +56,8 @@ TEST(BoardScanner, IntegerRules)
     };
     const std::vector<Case> cases = {
         {"nine lines", kNineRows, nineRows},
+        {"byte-order mark", "\xEF\xBB\xBF" + kNineRows, nineRows},
+        {"byte-order mark, then blanks", "\xEF\xBB\xBF \r\n" + kNineRows, nineRows},
         {"one line", "530070000 600195000 098000060 800060003 400803001 700020006 060000280 000419005 000080079",
          nineRows},
         {"CRLF and tabs", "530070000\r\n600195000\r\n098000060\t800060003\r\n\r\n400803001\v700020006\f060000280 "
@@ -115,6 +117,13 @@ TEST(BoardScanner, NotNineIntegers)
         {"sign and blank", "1 2 3 4 5 6 7 8 + 9"},
         {"binary", std::string("\x7f" "ELF\x02\x01\x00\x00", 8)},
         {"nul before the ninth", std::string("1 2 3 4 5 6 7 8\0 9", 18)},
+        // Only one whole mark, and only at the very start.
+        {"mark after a blank", " \xEF\xBB\xBF" "1 2 3 4 5 6 7 8 9"},
+        {"mark between rows", "1 \xEF\xBB\xBF" "2 3 4 5 6 7 8 9"},
+        {"two marks", "\xEF\xBB\xBF\xEF\xBB\xBF" "1 2 3 4 5 6 7 8 9"},
+        {"part of a mark", "\xEF\xBB" "1 2 3 4 5 6 7 8 9"},
+        {"first byte of a mark", "\xEF 1 2 3 4 5 6 7 8 9"},
+        {"mark alone", "\xEF\xBB\xBF"},
     };
     for (const auto& [name, text] : cases) {
         Luach board = LuachOf(std::string(81, '4'));
@@ -249,4 +258,47 @@ TEST(WriteBoardFile, FailureLeavesEverythingAsItWas)
     EXPECT_EQ(ReadFile("folder/inside.txt"), "x");
     EXPECT_EQ(FolderNames("folder"), std::vector<std::string>{"inside.txt"});
     EXPECT_EQ(FolderNames(dir.Run()), (std::vector<std::string>{"folder", "plain.txt"}));
+}
+
+TEST(ReadBoardFile, FileThatStartsWithAByteOrderMark)
+{
+    // As some editors save a text: the mark, then CR LF line ends.
+    const int fd = open(TestDataPath("board_bom.txt").c_str(), O_RDONLY);
+    ASSERT_GE(fd, 0);
+    Luach board;
+    EXPECT_EQ(ReadBoardFile(fd, board), kBoardRead);
+    close(fd);
+    EXPECT_TRUE(board == LuachOf("530070000600195000098000060800060003400803001700020006060000280000419005000080079"))
+        << FormatBoardText(board);
+}
+
+TEST(WriteBoardFile, LinksAreFollowedToTheFileTheyName)
+{
+    ScopedWorkDir dir;
+    std::filesystem::create_directory("sub");
+    ASSERT_EQ(symlink("sub/new.txt", "dangling.txt"), 0);
+    ASSERT_EQ(symlink("loop-b.txt", "loop-a.txt"), 0);
+    ASSERT_EQ(symlink("loop-a.txt", "loop-b.txt"), 0);
+    EXPECT_EQ(WriteBoardFile("dangling.txt", "new\n"), kBoardWritten);
+    EXPECT_EQ(ReadFile("sub/new.txt"), "new\n");
+    EXPECT_TRUE(std::filesystem::is_symlink("dangling.txt"));
+    EXPECT_EQ(WriteBoardFile("loop-a.txt", "new\n"), kBoardWriteFailed);
+    EXPECT_EQ(ProbeBoardFile("loop-a.txt"), kSaveRefused);
+    EXPECT_EQ(ProbeBoardFile("dangling.txt"), kSaveReplaces);
+    EXPECT_EQ(ProbeBoardFile("missing.txt"), kSaveCreates);
+    EXPECT_EQ(ProbeBoardFile("sub"), kSaveRefused);
+    EXPECT_EQ(FolderNames(dir.Run()), (std::vector<std::string>{"dangling.txt", "loop-a.txt", "loop-b.txt", "sub"}));
+    EXPECT_EQ(FolderNames("sub"), std::vector<std::string>{"new.txt"});
+}
+
+TEST(WriteBoardFile, NewFileGetsTheModeAPlainCreateGives)
+{
+    ScopedWorkDir dir;
+    const mode_t previous = umask(027);
+    const int result = WriteBoardFile("board.txt", "text\n");
+    umask(previous);
+    ASSERT_EQ(result, kBoardWritten);
+    struct stat info;
+    ASSERT_EQ(stat("board.txt", &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0640u);
 }

@@ -1,0 +1,36 @@
+#include "BoardReference.h"
+
+namespace {
+
+bool IsBlank(char ch)
+{
+    return ch == ' ' || ch == '\t' || ch == '\n' || ch == '\v' || ch == '\f' || ch == '\r';
+}
+
+}  // namespace
+
+bool ReferenceRead(const std::string& text, Luach& board)
+{
+    size_t at = text.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
+    for (int r = 0; r < 9; ++r) {
+        while (at < text.size() && IsBlank(text[at]))
+            ++at;
+        bool negative = false;
+        if (at < text.size() && (text[at] == '+' || text[at] == '-'))
+            negative = text[at++] == '-';
+        const size_t first = at;
+        while (at < text.size() && text[at] >= '0' && text[at] <= '9')
+            ++at;
+        if (at == first)
+            return false;
+        std::string digits = text.substr(first, at - first);
+        if (digits.size() < 9)
+            digits.insert(0, 9 - digits.size(), '0');
+        digits = digits.substr(digits.size() - 9);
+        for (int c = 0; c < 9; ++c) {
+            const int d = digits[static_cast<size_t>(c)] - '0';
+            board.At(r, c) = negative ? -d : d;
+        }
+    }
+    return true;
+}

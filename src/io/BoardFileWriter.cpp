@@ -1,0 +1,246 @@
+// Writing a board file as a user expects "write this file" to work: the file
+// a link names is written, the permission that decides is the file's own, a
+// hard-linked file stays one file, and owner, group and mode stay. A failure
+// never leaves a half-written file, a lost old board or a temporary file.
+#include "io/BoardFile.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// Links followed before a path counts as a loop, as the kernel's own bound.
+constexpr int kMostLinks = 40;
+
+// Writes size bytes at offset; done counts those that reached the file.
+bool WriteAllAt(int fd, const char* data, size_t size, off_t offset, size_t& done)
+{
+    done = 0;
+    while (done < size) {
+        const ssize_t wrote = pwrite(fd, data + done, size - done, offset + static_cast<off_t>(done));
+        if (wrote < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        if (wrote == 0)
+            return false;
+        done += static_cast<size_t>(wrote);
+    }
+    return true;
+}
+
+bool ReadAllAt(int fd, char* data, size_t size, off_t offset)
+{
+    size_t done = 0;
+    while (done < size) {
+        const ssize_t got = pread(fd, data + done, size - done, offset + static_cast<off_t>(done));
+        if (got < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        if (got == 0)
+            return false;
+        done += static_cast<size_t>(got);
+    }
+    return true;
+}
+
+// The folder part of a path with its final '/', or "" for a bare name.
+std::string FolderPrefix(const std::string& path)
+{
+    const size_t slash = path.rfind('/');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+// The process's file-creation mask, read without changing it where the
+// system tells it.
+mode_t CurrentUmask()
+{
+    if (FILE* status = std::fopen("/proc/self/status", "re")) {
+        char line[256];
+        unsigned int mask = 0;
+        bool found = false;
+        while (!found && std::fgets(line, sizeof line, status))
+            found = std::sscanf(line, "Umask: %o", &mask) == 1;
+        std::fclose(status);
+        if (found)
+            return static_cast<mode_t>(mask);
+    }
+    const mode_t mask = umask(022);
+    umask(mask);
+    return mask;
+}
+
+// A fresh temporary file in the folder of prefix, with a short name, so that
+// any name that fits the folder leaves room for it. -1 when none can be made.
+int OpenTemporary(const std::string& prefix, std::string& temporary)
+{
+    temporary = prefix + ".kavlet-XXXXXX";
+    return mkostemp(&temporary[0], O_CLOEXEC);
+}
+
+// Writes text to the fresh file fd, makes it durable and closes fd.
+bool FillAndClose(int fd, const std::string& text)
+{
+    size_t done = 0;
+    const bool ok = WriteAllAt(fd, text.data(), text.size(), 0, done) && fsync(fd) == 0;
+    return close(fd) == 0 && ok;
+}
+
+void SyncFolder(const std::string& prefix)
+{
+    const int folder = open(prefix.empty() ? "." : prefix.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder >= 0) {
+        fsync(folder);
+        close(folder);
+    }
+}
+
+// A new file at target: written complete under a temporary name, then given
+// its name, with the mode a plain create would give it.
+int CreateNew(const std::string& target, const std::string& text)
+{
+    const std::string prefix = FolderPrefix(target);
+    std::string temporary;
+    const int fd = OpenTemporary(prefix, temporary);
+    if (fd < 0)
+        return kBoardWriteFailed;
+    const bool ok = fchmod(fd, 0666 & ~CurrentUmask()) == 0 && FillAndClose(fd, text) &&
+                    rename(temporary.c_str(), target.c_str()) == 0;
+    if (!ok) {
+        unlink(temporary.c_str());
+        return kBoardWriteFailed;
+    }
+    SyncFolder(prefix);
+    return kBoardWritten;
+}
+
+// Replaces the file target through a temporary file beside it, renamed over
+// it once complete. Only where the replacement keeps everything a user sees
+// of the file: the folder lets a file be made and renamed, and this user may
+// give it the old file's owner, group and mode. false when it did not
+// replace the file; the file and the folder are then as they were.
+bool ReplaceThroughTemporary(const std::string& target, const struct stat& old, const std::string& text)
+{
+    const std::string prefix = FolderPrefix(target);
+    std::string temporary;
+    const int fd = OpenTemporary(prefix, temporary);
+    if (fd < 0)
+        return false;
+    // The mode after the owner: a change of owner clears the set-ID bits.
+    bool ok = fchown(fd, old.st_uid, old.st_gid) == 0 && fchmod(fd, old.st_mode & 07777) == 0;
+    if (!ok) {
+        close(fd);
+    } else {
+        ok = FillAndClose(fd, text) && rename(temporary.c_str(), target.c_str()) == 0;
+    }
+    if (!ok) {
+        unlink(temporary.c_str());
+        return false;
+    }
+    SyncFolder(prefix);
+    return true;
+}
+
+// Writes text over the open file fd from its start, then cuts it to the
+// text's length. The old bytes that the text covers are kept beforehand and
+// put back, and the old length with them, when the write fails; the old
+// bytes past the text's length go only once the text is safely in the file.
+int WriteInPlace(int fd, const std::string& text)
+{
+    struct stat info;
+    if (fstat(fd, &info) != 0)
+        return kBoardWriteFailed;
+    const off_t oldSize = info.st_size;
+    std::string covered(std::min(static_cast<size_t>(oldSize), text.size()), '\0');
+    if (!ReadAllAt(fd, &covered[0], covered.size(), 0))
+        return kBoardWriteFailed;  // without the old bytes, a failure could not be undone
+    size_t done = 0;
+    if (WriteAllAt(fd, text.data(), text.size(), 0, done) && fsync(fd) == 0 &&
+        ftruncate(fd, static_cast<off_t>(text.size())) == 0) {
+        fsync(fd);
+        return kBoardWritten;
+    }
+    // Only the bytes that reached the file are put back: a limit on the
+    // file's size that stopped the write lets those through again.
+    size_t restored = 0;
+    WriteAllAt(fd, covered.data(), std::min(done, covered.size()), 0, restored);
+    ftruncate(fd, oldSize);
+    fsync(fd);
+    return kBoardWriteFailed;
+}
+
+}  // namespace
+
+bool FollowLinks(const std::string& path, std::string& target)
+{
+    std::string current = path;
+    for (int links = 0; links <= kMostLinks; ++links) {
+        struct stat info;
+        if (lstat(current.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) {
+            target = current;
+            return true;
+        }
+        char named[PATH_MAX];
+        const ssize_t size = readlink(current.c_str(), named, sizeof named);
+        if (size <= 0 || static_cast<size_t>(size) >= sizeof named)
+            return false;
+        const std::string link(named, static_cast<size_t>(size));
+        current = link[0] == '/' ? link : FolderPrefix(current) + link;
+    }
+    return false;
+}
+
+int ProbeBoardFile(const std::string& path)
+{
+    std::string target;
+    if (!FollowLinks(path, target))
+        return kSaveRefused;
+    struct stat info;
+    if (stat(target.c_str(), &info) != 0)
+        return errno == ENOENT ? kSaveCreates : kSaveRefused;
+    if (!S_ISREG(info.st_mode))
+        return kSaveRefused;
+    const int fd = open(target.c_str(), O_RDWR | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return kSaveRefused;
+    close(fd);
+    return kSaveReplaces;
+}
+
+int WriteBoardFile(const std::string& path, const std::string& text)
+{
+    std::string target;
+    if (!FollowLinks(path, target))
+        return kBoardWriteFailed;
+    struct stat old;
+    if (stat(target.c_str(), &old) != 0)
+        return errno == ENOENT ? CreateNew(target, text) : kBoardWriteFailed;
+    // Only a regular file is written: a rename would put a plain file in the
+    // place of a device (as root, even of /dev/full), a FIFO or a socket.
+    if (!S_ISREG(old.st_mode))
+        return kBoardWriteFailed;
+    // The open for reading and writing that a plain save makes decides
+    // whether this user may write the file, whatever the folder allows.
+    const int fd = open(target.c_str(), O_RDWR | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return kBoardWriteFailed;
+    int result = kBoardWriteFailed;
+    if (fstat(fd, &old) == 0 && S_ISREG(old.st_mode)) {
+        // Another name of the file would keep the old board after a rename.
+        if (old.st_nlink == 1 && ReplaceThroughTemporary(target, old, text))
+            result = kBoardWritten;
+        else
+            result = WriteInPlace(fd, text);
+    }
+    close(fd);
+    return result;
+}
