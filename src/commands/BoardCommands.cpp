@@ -10,6 +10,7 @@
 
 #include "io/CommandProcessor.h"
 #include "io/BoardFile.h"
+#include "commands/BoardCells.h"
 #include "commands/Grid.h"
 #include "commands/OneLineBoard.h"
 
@@ -33,24 +34,6 @@ int OpenForLoad(const std::string& path)
         return -1;
     }
     return fd;
-}
-
-void ShowBoard(const Luach& board, CellButtons& cells)
-{
-    for (int r = 0; r < 9; ++r) {
-        for (int c = 0; c < 9; ++c)
-            cells.At(r, c).SetText(std::to_string(board.At(r, c)));
-    }
-}
-
-Luach GridValues(CellButtons& cells)
-{
-    Luach values;
-    for (int r = 0; r < 9; ++r) {
-        for (int c = 0; c < 9; ++c)
-            values.At(r, c) = CellValue(cells.At(r, c).GetText());
-    }
-    return values;
 }
 
 }  // namespace

@@ -24,5 +24,10 @@ bool ReadOneLineBoard(int fd, Luach& board)
     }
     if (size > kOneLineFileLimit)
         return false;
-    return ParseBoardText(std::string_view(text.data(), size), board);
+    std::string_view board81(text.data(), size);
+    // A byte-order mark, as some editors write at the start of a file.
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    if (board81.substr(0, kByteOrderMark.size()) == kByteOrderMark)
+        board81.remove_prefix(kByteOrderMark.size());
+    return ParseBoardText(board81, board);
 }

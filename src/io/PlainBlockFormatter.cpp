@@ -21,9 +21,9 @@ char* Grid(char* out, const int* cells)
     for (int r = 0; r < 9; ++r) {
         for (int c = 0; c < 9; ++c) {
             const int v = cells[9 * r + c];
-            out = v < 0 ? Printed(out, "*") : Printed(out, "%d", v);
+            out = v < 0 ? Printed(out, "%s", "*") : Printed(out, "%d", v);
         }
-        out = Printed(out, "\n");
+        out = Printed(out, "%s", "\n");
     }
     return out;
 }
@@ -32,17 +32,17 @@ char* Grid(char* out, const int* cells)
 
 char* PlainBlockFormatter::Format(char* out, const TraceBlockFields& block)
 {
-    out = Printed(out, "\n\n");
+    out = Printed(out, "%s", "\n\n");
     out = Printed(out, "itteration: %d, direction: %s, iptElements:%d.\n", block.iteration, block.directionName,
                   block.iptElements);
     out = Printed(out, "n_solutions: %d \n", block.n_solutions);
-    out = Printed(out, "=============== \n\n");
+    out = Printed(out, "%s", "=============== \n\n");
     for (int i = 0; i <= block.lastEntry; ++i) {
         const Element& entry = block.entries[i];
         out = Printed(out, "%d) (%d, %d, %d) \n", i, entry.row, entry.col, entry.value);
     }
-    out = Printed(out, "\n");
+    out = Printed(out, "%s", "\n");
     out = Grid(out, block.values);
-    out = Printed(out, "\n");
+    out = Printed(out, "%s", "\n");
     return Grid(out, block.cursors);
 }

@@ -226,7 +226,9 @@ TEST(ReadOneLineBoard, ReadsFromTheStartUpToTheLimit)
     const ScopedWorkDir dir;
     // Blanks up to the limit exactly still read; one byte more does not.
     const std::string padded = std::string(kOneLineFileLimit - kLine.size(), ' ') + kLine;
-    for (const auto& [text, good] : {std::pair{padded, true}, std::pair{" " + padded, false}}) {
+    const std::string withByteOrderMark = "\xEF\xBB\xBF" + kLine + "\n" + std::string(100, ' ');
+    for (const auto& [text, good] :
+         {std::pair{padded, true}, std::pair{" " + padded, false}, std::pair{withByteOrderMark, true}}) {
         WriteText("board.txt", text);
         const int fd = open("board.txt", O_RDONLY);
         ASSERT_GE(fd, 0);

@@ -1,5 +1,6 @@
 #include "AsUser.h"
 
+#include <grp.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -20,7 +21,8 @@ std::string AsUnprivilegedUser(const std::function<bool()>& check)
     if (child < 0)
         return "fork failed";
     if (child == 0) {
-        if (setgid(kNobody) != 0 || setuid(kNobody) != 0)
+        // No supplementary group of the parent (root's group 0) stays.
+        if (setgroups(0, nullptr) != 0 || setgid(kNobody) != 0 || setuid(kNobody) != 0)
             _exit(kNoSwitch);
         _exit(check() ? kHeld : kFailed);
     }
