@@ -4,6 +4,8 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <algorithm>
+#include <iterator>
 
 #include "commands/Generate.h"
 #include "commands/Solve.h"
@@ -19,6 +21,7 @@ CKavletDlg::CKavletDlg(QWidget* parent)
       m_icon(KavletIcon()),
       m_files(this, m_throttle)
 {
+    std::fill(std::begin(m_shownKinds), std::end(m_shownKinds), -1);
     setWindowTitle(QStringLiteral("Sudoku"));
     buildControls();
     bindControls();
@@ -55,7 +58,8 @@ void CKavletDlg::bindControls()
     m_message.Bind(edit(1097), m_throttle);
     for (int r = 0; r < 9; ++r) {
         for (int c = 0; c < 9; ++c) {
-            m_cells[r][c].Bind(commandButton(1006 + 9 * r + c), m_throttle);
+            m_cellWidgets[9 * r + c] = commandButton(1006 + 9 * r + c);
+            m_cells[r][c].Bind(m_cellWidgets[9 * r + c], m_throttle);
             m_cellButtons.Bind(r, c, m_cells[r][c]);
         }
     }

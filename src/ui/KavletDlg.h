@@ -63,6 +63,8 @@ private:
     // KavletDlgLayout.cpp: the controls in tab order, at their places.
     void buildControls();
     QPushButton* commandButton(int id);
+    // The button of cell i (0..80, row by row).
+    QPushButton* cellButton(int i) const { return m_cellWidgets[i]; }
     void bindControls();
     void connectCommands();
     void initDialog();
@@ -100,6 +102,7 @@ private:
     EditControl m_solutions;
     CMyImages* m_mode = nullptr;
     ButtonControl m_cells[9][9];
+    QPushButton* m_cellWidgets[81] = {};
     CellButtons m_cellButtons;
     // The number (1..81) of the cell clicked last; 0 before the first click.
     int m_lastCell = 0;
@@ -107,4 +110,12 @@ private:
     KavletFileChooser m_files;
     UndoHistory m_history;
     CellKind m_kinds[81] = {};
+    // What each cell's looks were last made from, so that a step touches
+    // only the cells it changed: the kind its property holds (-1 before the
+    // first), the text its description tells, and whether it is marked
+    // ambiguous. Nothing else sets these properties.
+    int m_shownKinds[81];
+    QString m_describedTexts[81];
+    bool m_shownAmbiguous[81] = {};
+    int m_ambiguousCells = 0;
 };

@@ -28,9 +28,11 @@ void CKavletDlg::showSolution()
 void CKavletDlg::showAmbiguous(const bool ambiguous[81])
 {
     for (int i = 0; i < 81; ++i) {
-        QPushButton* cell = commandButton(1006 + i);
-        if (cell->property("ambiguous").toBool() == ambiguous[i])
+        if (m_shownAmbiguous[i] == ambiguous[i])
             continue;
+        m_shownAmbiguous[i] = ambiguous[i];
+        m_ambiguousCells += ambiguous[i] ? 1 : -1;
+        QPushButton* cell = cellButton(i);
         cell->setProperty("ambiguous", ambiguous[i]);
         // A style sheet reads a dynamic property only when the widget is
         // polished again.
@@ -42,6 +44,8 @@ void CKavletDlg::showAmbiguous(const bool ambiguous[81])
 
 void CKavletDlg::clearAmbiguous()
 {
+    if (m_ambiguousCells == 0)
+        return;
     const bool none[81] = {};
     showAmbiguous(none);
 }

@@ -87,8 +87,7 @@ void CKavletDlg::nameControls()
 {
     for (int r = 0; r < 9; ++r) {
         for (int c = 0; c < 9; ++c) {
-            commandButton(1006 + 9 * r + c)
-                ->setAccessibleName(QStringLiteral("Row %1, column %2").arg(r).arg(QChar('A' + c)));
+            cellButton(9 * r + c)->setAccessibleName(QStringLiteral("Row %1, column %2").arg(r).arg(QChar('A' + c)));
         }
     }
     const auto name = [this](int id, const QString& text) {

@@ -77,23 +77,28 @@ void CKavletDlg::moveCellFocus(int id, int rows, int cols)
     const int c = (id - 1006) % 9 + cols;
     if (r < 0 || r > 8 || c < 0 || c > 8)
         return;
-    commandButton(1006 + 9 * r + c)->setFocus(Qt::OtherFocusReason);
+    cellButton(9 * r + c)->setFocus(Qt::OtherFocusReason);
 }
 
 void CKavletDlg::showBoardLooks()
 {
     for (int i = 0; i < 81; ++i) {
-        QPushButton* cell = commandButton(1006 + i);
-        const char* kind = KindName(m_kinds[i]);
-        if (cell->property("kind").toByteArray() != kind) {
-            cell->setProperty("kind", QByteArray(kind));
+        QPushButton* cell = cellButton(i);
+        const int kind = static_cast<int>(m_kinds[i]);
+        if (m_shownKinds[i] != kind) {
+            m_shownKinds[i] = kind;
+            cell->setProperty("kind", QByteArray(KindName(m_kinds[i])));
             // A style sheet reads a dynamic property only when the widget
             // is polished again.
             cell->style()->unpolish(cell);
             cell->style()->polish(cell);
             cell->update();
         }
-        cell->setAccessibleDescription(QString::fromStdString(CellDescription(cell->text().toStdString())));
+        const QString text = cell->text();
+        if (text != m_describedTexts[i] || cell->accessibleDescription().isEmpty()) {
+            m_describedTexts[i] = text;
+            cell->setAccessibleDescription(QString::fromStdString(CellDescription(text.toStdString())));
+        }
     }
     auto* message = findChild<QLineEdit*>(QStringLiteral("1097"), Qt::FindDirectChildrenOnly);
     message->setToolTip(QString::fromStdString(MessageMeaning(message->text().toStdString())));
