@@ -105,7 +105,11 @@ void CheckLoad(TextDialog& dialog, const std::string& path, const std::string& t
     // Paste reads.
     if (!good) {
         expected = Luach();
-        good = text.size() <= kOneLineFileLimit && ParseBoardText(text, expected);
+        // A byte-order mark at the start is skipped in this form too.
+        const std::string byteOrderMark = "\xEF\xBB\xBF";
+        const bool marked = text.compare(0, byteOrderMark.size(), byteOrderMark) == 0;
+        const std::string board = marked ? text.substr(byteOrderMark.size()) : text;
+        good = text.size() <= kOneLineFileLimit && ParseBoardText(board, expected);
     }
     const std::vector<std::string> before = dialog.CellTexts();
     dialog.message.SetText(kEarlier);
