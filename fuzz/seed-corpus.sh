@@ -15,7 +15,7 @@ sample_puzzles() {
     for set in "$puzzles"/$pattern.txt; do
         [ -f "$set" ] || continue
         name=$(basename "$set" .txt)
-        awk -v step="$step" 'NR % step == 1' "$set" | while IFS= read -r puzzle; do
+        awk -v step="$step" '(NR - 1) % step == 0' "$set" | while IFS= read -r puzzle; do
             printf '%s\n' "$puzzle" | $filter >"$corpus/$name-$filter-$(printf '%s' "$puzzle" | cksum | cut -d' ' -f1)"
         done
     done
@@ -65,6 +65,9 @@ fuzz_solve)
     sample_puzzles '17clue*' 1000 as_line
     sample_puzzles 'forum_hardest*' 1000 as_line
     sample_puzzles 'qqwing*' 1000 as_cell_texts
+    # Puzzles without a solution whose search guesses and steps back before
+    # it runs out: what the grid shows after "No solution" is checked there.
+    sample_puzzles 'no_solution*' 1 as_line
     # A solved grid, then the same with a marker, a number above 9, a huge
     # and a negative number, and junk in one cell.
     solved=534678912672195348198342567859761423426853791713924856961537284287419635345286179
