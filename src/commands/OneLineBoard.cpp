@@ -5,6 +5,7 @@
 #include <string_view>
 #include <unistd.h>
 
+#include "io/BoardFile.h"
 #include "model/BoardLine.h"
 
 bool ReadOneLineBoard(int fd, Luach& board)
@@ -25,8 +26,6 @@ bool ReadOneLineBoard(int fd, Luach& board)
     if (size > kOneLineFileLimit)
         return false;
     std::string_view board81(text.data(), size);
-    // A byte-order mark, as some editors write at the start of a file.
-    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
     if (board81.substr(0, kByteOrderMark.size()) == kByteOrderMark)
         board81.remove_prefix(kByteOrderMark.size());
     return ParseBoardText(board81, board);

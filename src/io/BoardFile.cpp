@@ -7,9 +7,6 @@ namespace {
 
 constexpr int kLastNineDigits = 1000000000;
 constexpr size_t kChunk = 4096;
-// The UTF-8 byte-order mark that some editors put at the start of a text.
-constexpr char kMark[] = "\xEF\xBB\xBF";
-constexpr int kMarkSize = 3;
 
 bool IsBlank(char ch)
 {
@@ -38,8 +35,8 @@ bool BoardScanner::TakeMarkByte(char ch)
 {
     if (markBytes_ < 0)
         return false;
-    if (ch == kMark[markBytes_]) {
-        markBytes_ = markBytes_ + 1 == kMarkSize ? -1 : markBytes_ + 1;
+    if (ch == kByteOrderMark[static_cast<size_t>(markBytes_)]) {
+        markBytes_ = markBytes_ + 1 == static_cast<int>(kByteOrderMark.size()) ? -1 : markBytes_ + 1;
         return true;
     }
     // A part of a mark is no blank, sign or digit: the text is bad.

@@ -8,8 +8,13 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 #include "model/Luach.h"
+
+// The UTF-8 byte-order mark that some editors put at the start of a text;
+// Load skips it.
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 // Results of reading.
 constexpr int kBoardRead = 0;             // nine integers, the board is set

@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTimer>
+#include <QtTest>
 #include <functional>
 #include <string>
 #include <vector>
@@ -15,6 +16,17 @@
 #include "ui/KavletDlg.h"
 
 namespace kavlet_testing {
+
+// 17 givens: the exhaustive search behind it runs to the iteration limit.
+inline const std::string kLimitPuzzle =
+    ".................1.....2.3......3.2...1.4......5....6..3......4.7..8...962...7...";
+
+// Shows the dialog and waits until it is the active window.
+inline void ShowActive(QWidget& dialog)
+{
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+}
 
 inline QPushButton* Button(const QWidget& dialog, int id)
 {

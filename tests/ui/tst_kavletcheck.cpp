@@ -23,10 +23,6 @@ const std::string kSolved = "534678912672195348198342567859761423426853791713924
 const std::string kPuzzle =
     "..5..8.2.7.6....1...45.......7.4..51........3......64.1....728.478.3..6.6.2.1.4..";
 
-// 17 givens: the exhaustive search of GO - Solve runs to the iteration limit.
-const std::string kLimitPuzzle =
-    ".................1.....2.3......3.2...1.4......5....6..3......4.7..8...962...7...";
-
 // A solved grid with the four cells of a deadly rectangle cleared (two rows
 // and two columns across two boxes holding a b / b a): exactly two
 // solutions, which differ in those cells. cleared receives them.
@@ -92,8 +88,6 @@ private Q_SLOTS:
     void showSolutionFinishesWhatGoSolveCannot();
 
 private:
-    void showActive(CKavletDlg& dialog);
-
     std::unique_ptr<ScopedWorkDir> workDir_;
 };
 
@@ -106,12 +100,6 @@ void tst_KavletCheck::cleanup()
 {
     workDir_.reset();
     QTRY_VERIFY2(QApplication::topLevelWidgets().isEmpty(), "a window outlived its test");
-}
-
-void tst_KavletCheck::showActive(CKavletDlg& dialog)
-{
-    dialog.show();
-    QVERIFY(QTest::qWaitForWindowActive(&dialog));
 }
 
 void tst_KavletCheck::checkShowsTheCount_data()
@@ -146,7 +134,7 @@ void tst_KavletCheck::checkShowsTheCount()
     if (mark.isEmpty())
         QCOMPARE(QString::number(BruteForceCount(board.toStdString(), 3)), solutions);
     CKavletDlg dialog;
-    showActive(dialog);
+    ShowActive(dialog);
     EnterBoard(dialog, board.toStdString());
     if (!mark.isEmpty())
         Cell(dialog, 4, 4)->setText(mark);
@@ -175,7 +163,7 @@ void tst_KavletCheck::menuItemsRunTheCommands()
     QFETCH(QString, item);
     QFETCH(bool, fills);
     CKavletDlg dialog;
-    showActive(dialog);
+    ShowActive(dialog);
     EnterBoard(dialog, kPuzzle);
     bool triggered = false;
     WhenPopup(this, [&triggered, item](QMenu* menu) {
@@ -205,7 +193,7 @@ void tst_KavletCheck::ambiguousCellsArePaintedUntilTheBoardChanges()
     QList<int> rectangle;
     const std::string twoWay = TwoWayBoard(&rectangle);
     CKavletDlg dialog;
-    showActive(dialog);
+    ShowActive(dialog);
     EnterBoard(dialog, twoWay);
     QPushButton* marked = Cell(dialog, rectangle[0] / 9, rectangle[0] % 9);
     const QImage plain = marked->grab().toImage();
@@ -241,7 +229,7 @@ void tst_KavletCheck::ambiguousCellsArePaintedUntilTheBoardChanges()
 void tst_KavletCheck::showSolutionFinishesWhatGoSolveCannot()
 {
     CKavletDlg dialog;
-    showActive(dialog);
+    ShowActive(dialog);
     EnterBoard(dialog, kLimitPuzzle);
     QTest::mouseClick(Button(dialog, 1004), Qt::LeftButton);
     QCOMPARE(Edit(dialog, 1097)->text(), QString("Err.No.5: Too many trials.>10"));

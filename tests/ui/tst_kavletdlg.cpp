@@ -25,10 +25,6 @@ namespace {
 const std::string kPuzzle =
     "..5..8.2.7.6....1...45.......7.4..51........3......64.1....728.478.3..6.6.2.1.4..";
 
-// 17 givens: the exhaustive search behind it runs to the iteration limit.
-const std::string kLimitPuzzle =
-    ".................1.....2.3......3.2...1.4......5....6..3......4.7..8...962...7...";
-
 // The tab stops in the order Tab visits them.
 QStringList TabStopIds()
 {
@@ -85,8 +81,6 @@ private Q_SLOTS:
     void aboutBoxFromContextMenu();
 
 private:
-    void showActive(CKavletDlg& dialog);
-
     std::unique_ptr<ScopedWorkDir> workDir_;
 };
 
@@ -99,12 +93,6 @@ void tst_KavletDlg::cleanup()
 {
     workDir_.reset();
     QTRY_VERIFY2(QApplication::topLevelWidgets().isEmpty(), "a window outlived its test");
-}
-
-void tst_KavletDlg::showActive(CKavletDlg& dialog)
-{
-    dialog.show();
-    QVERIFY(QTest::qWaitForWindowActive(&dialog));
 }
 
 void tst_KavletDlg::startTexts()
@@ -200,7 +188,7 @@ void tst_KavletDlg::cellClickSteps()
     QFETCH(QString, before);
     QFETCH(QString, after);
     CKavletDlg dialog;
-    showActive(dialog);
+    ShowActive(dialog);
     QPushButton* cell = Cell(dialog, 3, 5);
     cell->setText(before);
     const std::vector<std::string> others = CellTexts(dialog);
@@ -215,7 +203,7 @@ void tst_KavletDlg::solveShowsTheSolution()
 {
     QCOMPARE(BruteForceCount(kPuzzle, 2), 1);
     CKavletDlg dialog;
-    showActive(dialog);
+    ShowActive(dialog);
     EnterBoard(dialog, kPuzzle);
     QTest::mouseClick(Button(dialog, 1004), Qt::LeftButton);
     QCOMPARE(Edit(dialog, 1097)->text(), QString("Finished"));
@@ -228,7 +216,7 @@ void tst_KavletDlg::solveShowsTheSolution()
 void tst_KavletDlg::solveRepaintsTheGridWhileItRuns()
 {
     CKavletDlg dialog;
-    showActive(dialog);
+    ShowActive(dialog);
     EnterBoard(dialog, kLimitPuzzle);
     // The filled-cells box changes only in the grid check after the search,
     // so a paint while it still shows "0" is one from inside the search.
@@ -260,7 +248,7 @@ void tst_KavletDlg::generateRepeatsForASeed()
 {
     QFETCH(int, mode);
     CKavletDlg dialog;
-    showActive(dialog);
+    ShowActive(dialog);
     dialog.findChild<CMyImages*>("1105")->setCurrentIndex(mode);
     QLineEdit* seed = Edit(dialog, 1100);
     seed->clear();
@@ -284,7 +272,7 @@ void tst_KavletDlg::generateRepeatsForASeed()
 void tst_KavletDlg::clearEmptiesTheBoard()
 {
     CKavletDlg dialog;
-    showActive(dialog);
+    ShowActive(dialog);
     EnterBoard(dialog, kPuzzle);
     Edit(dialog, 1097)->setText("Warn.No.4: one cell already exists.");
     Edit(dialog, 1098)->setText("27");
@@ -314,7 +302,7 @@ void tst_KavletDlg::closing()
     QFETCH(QString, how);
     QFETCH(int, result);
     CKavletDlg dialog;
-    showActive(dialog);
+    ShowActive(dialog);
     if (how == "escape") {
         QTest::keyClick(dialog.focusWidget(), Qt::Key_Escape);
     } else if (how == "exit") {
@@ -345,7 +333,7 @@ void tst_KavletDlg::enterClicksTheFocusedButtonOnly()
 {
     QFETCH(int, key);
     CKavletDlg dialog;
-    showActive(dialog);
+    ShowActive(dialog);
     QPushButton* cell = Cell(dialog, 4, 4);
     cell->setFocus();
     QTRY_COMPARE(dialog.focusWidget(), static_cast<QWidget*>(cell));
@@ -370,7 +358,7 @@ void tst_KavletDlg::modeListSelection()
     QFETCH(QString, typed);
     QFETCH(int, selection);
     CKavletDlg dialog;
-    showActive(dialog);
+    ShowActive(dialog);
     auto* modes = dialog.findChild<CMyImages*>("1105");
     modes->setFocus();
     modes->lineEdit()->selectAll();
@@ -387,7 +375,7 @@ void tst_KavletDlg::modeListSelection()
 void tst_KavletDlg::aboutBoxFromContextMenu()
 {
     CKavletDlg dialog;
-    showActive(dialog);
+    ShowActive(dialog);
     EnterBoard(dialog, kPuzzle);
     const std::vector<std::string> board = CellTexts(dialog);
 

@@ -23,10 +23,6 @@ namespace {
 const std::string kPuzzle =
     "..5..8.2.7.6....1...45.......7.4..51........3......64.1....728.478.3..6.6.2.1.4..";
 
-// 17 givens: the exhaustive search behind it runs to the iteration limit.
-const std::string kLimitPuzzle =
-    ".................1.....2.3......3.2...1.4......5....6..3......4.7..8...962...7...";
-
 // What undo and redo put back: the cells and the three information boxes.
 struct Shown {
     std::vector<std::string> cells;
@@ -120,7 +116,6 @@ private Q_SLOTS:
     void seedBoxSelectsAllOnFocus();
 
 private:
-    void showActive(CKavletDlg& dialog);
     // Chooses path in the Load dialog that the next Load opens.
     void answerLoad(const QString& path);
     QString Path(const QString& name) const { return QString::fromStdString(workDir_->Run()) + "/" + name; }
@@ -137,12 +132,6 @@ void tst_KavletEntry::cleanup()
 {
     workDir_.reset();
     QTRY_VERIFY2(QApplication::topLevelWidgets().isEmpty(), "a window outlived its test");
-}
-
-void tst_KavletEntry::showActive(CKavletDlg& dialog)
-{
-    dialog.show();
-    QVERIFY(QTest::qWaitForWindowActive(&dialog));
 }
 
 void tst_KavletEntry::answerLoad(const QString& path)
@@ -175,7 +164,7 @@ void tst_KavletEntry::cellKeys()
     QFETCH(int, modifiers);
     QFETCH(QString, after);
     CKavletDlg dialog;
-    showActive(dialog);
+    ShowActive(dialog);
     EnterBoard(dialog, kPuzzle);
     // Both 5s in row 0: only a grid check would mark them.
     Cell(dialog, 0, 0)->setText("5");
@@ -219,7 +208,7 @@ void tst_KavletEntry::arrowsMoveByRowAndColumn()
     QFETCH(int, toRow);
     QFETCH(int, toCol);
     CKavletDlg dialog;
-    showActive(dialog);
+    ShowActive(dialog);
     Focus(Cell(dialog, row, col));
     Press(dialog, Qt::Key(key));
     QTRY_COMPARE(dialog.focusWidget(), static_cast<QWidget*>(Cell(dialog, toRow, toCol)));
@@ -230,7 +219,7 @@ void tst_KavletEntry::arrowsMoveByRowAndColumn()
 void tst_KavletEntry::undoAfterTheIterationLimitGivesBackTheTypedPuzzle()
 {
     CKavletDlg dialog;
-    showActive(dialog);
+    ShowActive(dialog);
     TypeBoard(dialog, kLimitPuzzle);
     const Shown typed = Showing(dialog);
     QCOMPARE(Board(dialog), kLimitPuzzle);
@@ -275,7 +264,7 @@ void tst_KavletEntry::undoAndRedoEachCommand()
     const std::string other = "1........" + std::string(71, '.') + "9";
     WriteFile(Path("other.txt"), QByteArray::fromStdString(other + "\n"));
     CKavletDlg dialog;
-    showActive(dialog);
+    ShowActive(dialog);
     EnterBoard(dialog, kPuzzle);
     Cell(dialog, 1, 1)->setText(" 3");
     Edit(dialog, 1097)->setText("Warn.No.4: one cell already exists.");
@@ -319,7 +308,7 @@ void tst_KavletEntry::undoAndRedoEachCommand()
 void tst_KavletEntry::aNewChangeDropsTheRedo()
 {
     CKavletDlg dialog;
-    showActive(dialog);
+    ShowActive(dialog);
     QTest::mouseClick(Cell(dialog, 0, 0), Qt::LeftButton);
     QTest::mouseClick(Cell(dialog, 0, 1), Qt::LeftButton);
     Focus(Cell(dialog, 0, 0));
@@ -339,7 +328,7 @@ void tst_KavletEntry::aNewChangeDropsTheRedo()
 void tst_KavletEntry::keepsAThousandSteps()
 {
     CKavletDlg dialog;
-    showActive(dialog);
+    ShowActive(dialog);
     QPushButton* cell = Cell(dialog, 2, 3);
     Focus(cell);
     // Each step changes the cell: 1 to 9 and back to 0, a hundred times over.
@@ -367,7 +356,7 @@ void tst_KavletEntry::editBoxesKeepTheirKeys()
 {
     QFETCH(int, id);
     CKavletDlg dialog;
-    showActive(dialog);
+    ShowActive(dialog);
     QTest::mouseClick(Cell(dialog, 0, 0), Qt::LeftButton);
     QWidget* box = dialog.findChild<QWidget*>(QString::number(id), Qt::FindDirectChildrenOnly);
     auto* combo = qobject_cast<QComboBox*>(box);
@@ -398,7 +387,7 @@ void tst_KavletEntry::editBoxesKeepTheirKeys()
 void tst_KavletEntry::copyThenPasteRoundTrip()
 {
     CKavletDlg dialog;
-    showActive(dialog);
+    ShowActive(dialog);
     EnterBoard(dialog, kPuzzle);
     Cell(dialog, 0, 0)->setText(" 3");
     Cell(dialog, 0, 1)->setText("-3");
@@ -423,7 +412,7 @@ void tst_KavletEntry::copyThenPasteRoundTrip()
 void tst_KavletEntry::badTextLeavesTheBoard()
 {
     CKavletDlg dialog;
-    showActive(dialog);
+    ShowActive(dialog);
     EnterBoard(dialog, kPuzzle);
     Edit(dialog, 1098)->setText("30");
     const Shown before = Showing(dialog);
@@ -441,7 +430,7 @@ void tst_KavletEntry::loadTakesTheOneLineForm()
 {
     WriteFile(Path("line.txt"), QByteArray::fromStdString(kPuzzle + "\n"));
     CKavletDlg dialog;
-    showActive(dialog);
+    ShowActive(dialog);
     answerLoad(Path("line.txt"));
     QTest::mouseClick(Button(dialog, 1091), Qt::LeftButton);
     QCOMPARE(Board(dialog), kPuzzle);
@@ -454,7 +443,7 @@ void tst_KavletEntry::loadTakesTheOneLineForm()
 void tst_KavletEntry::contextMenuShowsTheBoardCommands()
 {
     CKavletDlg dialog;
-    showActive(dialog);
+    ShowActive(dialog);
     struct Item {
         QString text;
         QString keys;
@@ -515,7 +504,7 @@ void tst_KavletEntry::kindsAfterEnteringSolvingAndGenerating()
 {
     QCOMPARE(BruteForceCount(kPuzzle, 2), 1);
     CKavletDlg dialog;
-    showActive(dialog);
+    ShowActive(dialog);
     for (int i = 0; i < 81; ++i)
         QCOMPARE(Kind(dialog, i / 9, i % 9), QString("empty"));
 
@@ -555,7 +544,7 @@ void tst_KavletEntry::kindsAfterEnteringSolvingAndGenerating()
 void tst_KavletEntry::accessibleNamesAndTooltips()
 {
     CKavletDlg dialog;
-    showActive(dialog);
+    ShowActive(dialog);
     for (int r = 0; r < 9; ++r) {
         for (int c = 0; c < 9; ++c) {
             QCOMPARE(AccessibleText(Cell(dialog, r, c), QAccessible::Name),
@@ -605,7 +594,7 @@ void tst_KavletEntry::seedBoxSelectsAllOnFocus()
 {
     QFETCH(bool, byClick);
     CKavletDlg dialog;
-    showActive(dialog);
+    ShowActive(dialog);
     QLineEdit* seed = Edit(dialog, 1100);
     if (byClick) {
         Focus(Button(dialog, 1094));
