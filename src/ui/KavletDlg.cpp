@@ -9,8 +9,9 @@
 
 #include "commands/Generate.h"
 #include "commands/Solve.h"
-#include "commands/BoardCommands.h"
-#include "commands/Grid.h"
+#include "commands/LoadSave.h"
+#include "board/Clear.h"
+#include "board/Grid.h"
 #include "ui/KavletAbout.h"
 #include "ui/KavletDlgCell.h"
 #include "ui/KavletIcon.h"
@@ -91,7 +92,7 @@ void CKavletDlg::initDialog()
     m_seed.SetText(" ");
     m_filledCells.SetText("0");
     m_solutions.SetText("0");
-    ZeroGrid(m_cellButtons);
+    WriteGrid(Luach(), m_cellButtons, CellForm::Padded);
     m_mode->SetSelection(0);
     setWindowIcon(m_icon);
 }

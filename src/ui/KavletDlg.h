@@ -9,8 +9,8 @@
 #include <QIcon>
 #include <functional>
 
-#include "commands/CellKinds.h"
-#include "commands/UndoHistory.h"
+#include "session/CellKinds.h"
+#include "session/UndoHistory.h"
 #include "controls/Controls.h"
 #include "ui/KavletDlgControls.h"
 #include "ui/KavletDlgFiles.h"

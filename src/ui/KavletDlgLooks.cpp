@@ -7,7 +7,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 
-#include "commands/MessageMeanings.h"
+#include "session/MessageMeanings.h"
 #include "ui/KavletDlg.h"
 #include "ui/MyImages.h"
 

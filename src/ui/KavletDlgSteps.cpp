@@ -12,9 +12,9 @@
 #include <algorithm>
 #include <iterator>
 
-#include "commands/BoardClipboard.h"
-#include "commands/CellEntry.h"
-#include "commands/MessageMeanings.h"
+#include "commands/Clipboard.h"
+#include "board/CellText.h"
+#include "session/MessageMeanings.h"
 #include "ui/KavletDlg.h"
 
 void CKavletDlg::runStep(BoardChange change, const std::function<void()>& command)
