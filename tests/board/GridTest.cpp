@@ -11,6 +11,7 @@
 #include "board/GridCheck.h"
 #include "solver/Soduco.h"
 #include "controls/TextControls.h"
+#include "model/Texts.h"
 
 namespace {
 
@@ -18,10 +19,6 @@ int Cell(int r, int c)
 {
     return 9 * r + c;
 }
-
-const char kCollision[] = "Err.No.1: Un-defined Board Numbers-Collision.";
-const char kMarked[] = "Err.No.3: Numbers-Collision.";
-
 }  // namespace
 
 TEST(StepCell, StepsByTheFirstTwoCharacters)
@@ -116,7 +113,7 @@ TEST(CheckGrid, MarksTheCellThatCompletesARepeatAndCountsUpToIt)
         EXPECT_EQ(dialog.CellTexts(), expected);
         EXPECT_EQ(dialog.filledCells.Text(), c.filled);
         EXPECT_EQ(dialog.solutions.Text(), " 0");
-        EXPECT_EQ(dialog.Messages(), std::vector<std::string>({kMarked, kCollision}));
+        EXPECT_EQ(dialog.Messages(), std::vector<std::string>({text::kNumbersCollision, text::kBoardCollision}));
     }
 }
 
@@ -148,14 +145,14 @@ TEST(CheckGrid, ADigitThatBlanksHideStillCollides)
     dialog.cells[Cell(0, 8)].SetText(" 4");
     CheckGrid(dialog);
     EXPECT_EQ(dialog.cells[Cell(0, 8)].Text(), "-3");
-    EXPECT_EQ(dialog.message.Text(), kCollision);
+    EXPECT_EQ(dialog.message.Text(), text::kBoardCollision);
 }
 
 TEST(OnClear, EmptiesTheGridAndTheMessage)
 {
     TextDialog dialog;
     dialog.SetBoard("5...5");
-    dialog.message.SetText("Finished");
+    dialog.message.SetText(text::kFinished);
     dialog.solutions.SetText("3");
     OnClear(dialog);
     EXPECT_EQ(dialog.CellTexts(), std::vector<std::string>(81, "0"));

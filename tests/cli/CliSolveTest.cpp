@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "CliRun.h"
-#include "DialogGrid.h"
+#include "BoardTexts.h"
 #include "Puzzles.h"
 #include "SolveHelpers.h"
 #include "TestFiles.h"
@@ -24,7 +24,7 @@ std::string DialogSolveLine(const std::string& puzzle)
     dialog.SetBoard(puzzle);
     Solve(dialog);
     return puzzle + "\t" + dialog.message.Text() + "\t" + dialog.solutions.Text() + "\t" +
-           dialog.filledCells.Text() + "\t" + DialogGrid(dialog);
+           dialog.filledCells.Text() + "\t" + DigitLine(dialog);
 }
 
 // The guess step orders candidates from the clock, so a search that guesses

@@ -16,6 +16,7 @@
 #include "session/MessageMeanings.h"
 #include "io/OneLineBoard.h"
 #include "controls/TextControls.h"
+#include "model/Texts.h"
 
 namespace {
 
@@ -112,7 +113,7 @@ TEST(OnPasteBoard, ACollisionIsMarkedAsAfterLoad)
     EXPECT_EQ(OnPasteBoard(dialog, "5...5" + std::string(76, '.')), PasteResult::Pasted);
     EXPECT_EQ(dialog.cells[4].Text(), "-3");
     EXPECT_EQ(dialog.filledCells.Text(), "2");
-    EXPECT_EQ(dialog.message.Text(), "Err.No.1: Un-defined Board Numbers-Collision.");
+    EXPECT_EQ(dialog.message.Text(), text::kBoardCollision);
 }
 
 TEST(OnPasteBoard, BadTextsLeaveTheBoard)
@@ -134,7 +135,7 @@ TEST(OnPasteBoard, BadTextsLeaveTheBoard)
         EXPECT_EQ(OnPasteBoard(dialog, text), PasteResult::BadText) << name;
         EXPECT_EQ(dialog.CellTexts(), before) << name;
         EXPECT_EQ(dialog.filledCells.Text(), "3") << name;
-        EXPECT_EQ(dialog.message.Text(), "Err.No.15: Bad board text.") << name;
+        EXPECT_EQ(dialog.message.Text(), text::kBadBoardText) << name;
     }
 }
 
@@ -217,7 +218,7 @@ TEST(OnLoad, NeitherFormIsABadFile)
         OneFileChooser chooser("board.txt");
         OnLoad(dialog, chooser);
         EXPECT_EQ(dialog.CellTexts(), before) << name;
-        EXPECT_EQ(dialog.message.Text(), "Err.No.14: Bad board file.") << name;
+        EXPECT_EQ(dialog.message.Text(), text::kBadBoardFile) << name;
     }
 }
 
@@ -246,10 +247,10 @@ TEST(ReadOneLineBoard, ReadsFromTheStartUpToTheLimit)
 TEST(MessageMeaning, EveryOutcomeOfASolveHasWords)
 {
     const char* messages[] = {
-        "Finished", "Err.No.6: No solution- Empty stack.", "Err.No.5: Too many trials.>10", "Err.No.10: Bad Soduco",
-        "Err.No.1: Un-defined Board Numbers-Collision.", "Err.No.15: Bad board text.", "Err.No.14: Bad board file.",
+        text::kFinished, text::kNoSolutionEmptyStack, text::kTooManyTrials, text::kBadSoduco,
+        text::kBoardCollision, text::kBadBoardText, text::kBadBoardFile,
     };
-    const std::string general = MessageMeaning("Warn.No.4: one cell already exists.");
+    const std::string general = MessageMeaning(text::kOneCellAlreadyExists);
     for (const char* message : messages) {
         const std::string meaning = MessageMeaning(message);
         EXPECT_NE(meaning, general) << message;

@@ -17,6 +17,7 @@
 #include "WorkDir.h"
 #include "commands/LoadSave.h"
 #include "controls/TextControls.h"
+#include "model/Texts.h"
 
 namespace {
 
@@ -109,7 +110,7 @@ TEST(OnLoad, BadFileLeavesTheBoardAndEndsTheCommand)
         chooser.loadPaths = {TestDataPath(name), TestDataPath("board_digits.txt")};
         OnLoad(dialog, chooser);
         EXPECT_EQ(dialog.CellTexts(), before) << name << ": the later file is not read either";
-        EXPECT_EQ(dialog.message.Text(), "Err.No.14: Bad board file.") << name;
+        EXPECT_EQ(dialog.message.Text(), text::kBadBoardFile) << name;
         EXPECT_TRUE(dialog.alerts.empty()) << name;
     }
 }
@@ -134,7 +135,7 @@ TEST(OnLoad, PathsThatCannotBeOpenedNeverBlock)
         alarm(20);  // an open or read that blocks kills the test instead of hanging the suite
         OnLoad(dialog, chooser);
         alarm(0);
-        EXPECT_EQ(dialog.alerts, std::vector<std::string>{"Image already open"}) << '"' << path << '"';
+        EXPECT_EQ(dialog.alerts, std::vector<std::string>{text::kCannotOpen}) << '"' << path << '"';
         EXPECT_EQ(Rows(dialog), kDigitRows) << '"' << path << '"';
         EXPECT_EQ(dialog.message.Text(), "earlier text") << '"' << path << '"';
     }
@@ -149,7 +150,7 @@ TEST(OnLoad, FileThatCannotBeReadIsRefused)
     ScriptedChooser chooser;
     chooser.loadPaths = {"/proc/self/mem"};
     OnLoad(dialog, chooser);
-    EXPECT_EQ(dialog.alerts, std::vector<std::string>{"Image already open"});
+    EXPECT_EQ(dialog.alerts, std::vector<std::string>{text::kCannotOpen});
     EXPECT_EQ(dialog.CellTexts(), before);
 }
 
@@ -169,7 +170,7 @@ TEST(OnLoad, FileWithoutReadPermissionIsRefused)
         ScriptedChooser chooser;
         chooser.loadPaths = {path};
         OnLoad(dialog, chooser);
-        return dialog.alerts == std::vector<std::string>{"Image already open"} && dialog.CellTexts() == before;
+        return dialog.alerts == std::vector<std::string>{text::kCannotOpen} && dialog.CellTexts() == before;
     });
     EXPECT_EQ(problem, "") << "the unreadable file was not refused";
 }
@@ -251,7 +252,7 @@ TEST(OnSave, CancelStillChecksTheGrid)
     OnSave(dialog, chooser);
     EXPECT_FALSE(std::filesystem::exists("never.txt"));
     EXPECT_EQ(dialog.cells[4].Text(), "-3");
-    EXPECT_EQ(dialog.message.Text(), "Err.No.1: Un-defined Board Numbers-Collision.");
+    EXPECT_EQ(dialog.message.Text(), text::kBoardCollision);
     EXPECT_EQ(dialog.filledCells.Text(), "2");
 }
 
@@ -266,7 +267,7 @@ TEST(OnSave, FailureAlertsAndKeepsTheMessage)
         ScriptedChooser chooser;
         chooser.savePath = path;
         OnSave(dialog, chooser);
-        EXPECT_EQ(dialog.alerts, std::vector<std::string>{"Image failed save"}) << '"' << path << '"';
+        EXPECT_EQ(dialog.alerts, std::vector<std::string>{text::kCannotSave}) << '"' << path << '"';
         EXPECT_EQ(dialog.message.Text(), "earlier text") << '"' << path << '"';
         EXPECT_EQ(dialog.filledCells.Text(), "1") << '"' << path << '"';
         EXPECT_TRUE(chooser.replaceAsked.empty()) << '"' << path << '"';

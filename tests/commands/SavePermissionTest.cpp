@@ -21,10 +21,9 @@
 #include "WorkDir.h"
 #include "commands/LoadSave.h"
 #include "controls/TextControls.h"
+#include "model/Texts.h"
 
 namespace {
-
-constexpr char kCannotSave[] = "Image failed save";
 constexpr uid_t kNobody = 65534;
 constexpr gid_t kUsers = 100;
 
@@ -221,7 +220,7 @@ bool SaveAndCheckDialog(const SaveCase& c)
     OnSave(dialog, chooser);
     const bool refusedBeforeAsking = c.sizeLimit > 0 || chooser.replaceAsked.empty();
     return (c.saved ? dialog.alerts.empty() && dialog.message.Text().empty()
-                    : dialog.alerts == std::vector<std::string>{kCannotSave} &&
+                    : dialog.alerts == std::vector<std::string>{text::kCannotSave} &&
                           dialog.message.Text() == "earlier text" && refusedBeforeAsking) &&
            dialog.filledCells.Text() == "9";
 }

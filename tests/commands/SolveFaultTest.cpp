@@ -8,11 +8,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "BoardTexts.h"
 #include "AsUser.h"
 #include "BruteForce.h"
 #include "SolveHelpers.h"
 #include "WorkDir.h"
 #include "commands/Solve.h"
+#include "model/Texts.h"
 
 namespace {
 
@@ -23,8 +25,8 @@ bool SolvesTheEmptyGrid()
     TextDialog dialog;
     dialog.SetBoard("");
     Solve(dialog);
-    return dialog.message.Text() == "Finished" && dialog.solutions.Text() == "1008"
-        && dialog.filledCells.Text() == "81" && IsSolutionOf(GridOf(dialog), "");
+    return dialog.message.Text() == text::kFinished && dialog.solutions.Text() == "1008"
+        && dialog.filledCells.Text() == "81" && IsSolutionOf(JoinedCellTexts(dialog), "");
 }
 
 const std::string kSolved = "534678912672195348198342567859761423426853791713924856961537284287419635345286179";

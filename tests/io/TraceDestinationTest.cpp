@@ -11,6 +11,7 @@
 #include "commands/Solve.h"
 #include "controls/TextControls.h"
 #include "io/TraceDestination.h"
+#include "model/Texts.h"
 
 namespace {
 
@@ -57,7 +58,7 @@ TEST(TraceDestination, MemoryOtherFileAndNoneAgainstTheDefaultFile)
         TextDialog dialog;
         dialog.SetBoard(kPuzzle);
         Solve(dialog);
-        EXPECT_EQ(dialog.message.Text(), "Finished");
+        EXPECT_EQ(dialog.message.Text(), text::kFinished);
     }
     EXPECT_FALSE(std::filesystem::exists(work.DumpPath())) << "nothing may land in the default file while it is redirected";
 

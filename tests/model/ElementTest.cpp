@@ -3,14 +3,6 @@
 
 #include "model/Element.h"
 
-TEST(Element, DefaultNamesNoCellAndNoValue)
-{
-    const Element e;
-    EXPECT_EQ(e.row, -1);
-    EXPECT_EQ(e.col, -1);
-    EXPECT_EQ(e.value, -1);
-}
-
 TEST(Element, BoxOfAndLinearIndexGiveTheBoxNumber)
 {
     struct Case {

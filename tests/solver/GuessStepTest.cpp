@@ -7,6 +7,7 @@
 #include "SolveHelpers.h"
 #include "model/Random.h"
 #include "solver/GuessStep.h"
+#include "model/Texts.h"
 
 namespace {
 
@@ -119,7 +120,7 @@ TEST(GuessStep, NoCandidateLeftWarnsAndChangesNothing)
         const std::vector<std::string> texts = dialog.CellTexts();
 
         EXPECT_EQ(GuessStep(dialog.message, dialog.cellButtons, state, 3, 3), kGuessExhausted);
-        EXPECT_EQ(dialog.message.Text(), "Warn.No.8: ");
+        EXPECT_EQ(dialog.message.Text(), text::kGuessExhausted);
         EXPECT_TRUE(state == before);
         EXPECT_EQ(state.tryIndex.At(0, 0), c.cursor);
         EXPECT_EQ(dialog.CellTexts(), texts);
@@ -133,7 +134,7 @@ TEST(GuessStep, MinusOneInTheStoredOrderIsAnIllegalNiple)
     // A cursor already at 0 over an order that was never stored (all -1).
     state.tryIndex.At(0, 0) = 0;
     EXPECT_EQ(GuessStep(dialog.message, dialog.cellButtons, state, 3, 3), kGuessBadOrder);
-    EXPECT_EQ(dialog.message.Text(), "Err.No.7: Illegal Niple.");
+    EXPECT_EQ(dialog.message.Text(), text::kIllegalNiple);
     EXPECT_EQ(state.tryIndex.At(0, 0), 1);  // advanced before the order was read
     EXPECT_EQ(state.values.At(0, 0), 0);
     EXPECT_EQ(state.iptElements, -1);

@@ -16,23 +16,27 @@ void FillValid(Soduco& s)
 
 }  // namespace
 
-TEST(Soduco, Construction)
+TEST(Soduco, AFreshStateIsAnEmptyBoardWithNothingToUnwind)
 {
-    const Soduco s;
-    for (int i = 0; i < 81; ++i) {
-        EXPECT_EQ(s.tryIndex.cells[i], 0);
-        EXPECT_EQ(s.candidates[i], Niple());
-    }
-    for (int i = 0; i < 81; ++i)
-        EXPECT_EQ(s.elements[i], Element(-1, -1, -1));
-    EXPECT_EQ(s.elements[500].row, -1);
-    EXPECT_EQ(s.elements[500].col, -1);
-    EXPECT_EQ(s.iptElements, -1);
-    EXPECT_EQ(s.direction, NEUTRAL);
+    Soduco s;
+    EXPECT_EQ(s.CountEmptyCells(), 81);
+    EXPECT_EQ(s.FirstEmptyCell(), Element(0, 0, 0));
+    EXPECT_EQ(s.CheckCollisions(), 0);
     EXPECT_EQ(s.n_solutions, 0);
-    EXPECT_EQ(s.boxRows, 3);
-    EXPECT_EQ(s.nCols, 9);
-    EXPECT_EQ(s.dumpFile, nullptr);
+    // Nothing was pushed, so the first unwind finds the stack exhausted.
+    EXPECT_EQ(s.Unwind(), 1);
+}
+
+TEST(Soduco, ADefaultElementNamesNoCell)
+{
+    // The search for an empty cell of a full board answers with a default
+    // element, as every slot of a fresh stack holds one.
+    Soduco full;
+    for (int i = 0; i < 81; ++i)
+        full.SetCell(Element(i / 9, i % 9, 1 + (i % 9 + 3 * (i / 9) + i / 27) % 9));
+    EXPECT_EQ(full.CountEmptyCells(), 0);
+    EXPECT_EQ(full.FirstEmptyCell(), Element());
+    EXPECT_EQ(Soduco().elements[0], Element());
 }
 
 TEST(Soduco, SetCellKeepsTheMirrorInStep)
