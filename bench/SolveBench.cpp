@@ -51,7 +51,7 @@ int Rounds()
 // One solve of the puzzle; returns its wall time in seconds.
 double TimeSolve(const std::string& puzzle, TextDialog& dialog)
 {
-    dialog.SetBoard(puzzle);
+    EnterBoard(dialog, puzzle);
     const Clock::time_point start = Clock::now();
     Solve(dialog);
     return SecondsSince(start);

@@ -45,9 +45,6 @@ public:
     CellButtons& Cells() override { return cellButtons; }
     void Alert(const std::string& text) override { alerts.push_back(text); }
 
-    // Sets the 81 cell texts from a row-major string of 81 characters;
-    // '1'-'9' are digits, anything else ('.', '0') an empty cell ("0").
-    void SetBoard(const std::string& board81);
     // The 81 cell texts, row-major.
     std::vector<std::string> CellTexts() const;
 

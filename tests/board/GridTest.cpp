@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "BoardTexts.h"
 #include "RecordingDialog.h"
 #include "board/Clear.h"
 #include "board/Grid.h"
@@ -66,7 +67,7 @@ TEST(StepCell, ACellNumberNamesRowsFirstAndAMarkStepsBackToZero)
 TEST(WriteGrid, WritesEveryCellInItsForm)
 {
     TextDialog dialog;
-    dialog.SetBoard("123");
+    EnterBoard(dialog, "123");
     WriteGrid(Luach(), dialog.cellButtons, CellForm::Padded);
     EXPECT_EQ(dialog.CellTexts(), std::vector<std::string>(81, " 0"));
 
@@ -103,7 +104,7 @@ TEST(CheckGrid, MarksTheCellThatCompletesARepeatAndCountsUpToIt)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         RecordingDialog dialog;
-        dialog.SetBoard("");
+        EnterBoard(dialog, "");
         for (const auto& cell : c.cells)
             dialog.cells[cell.first].SetText(cell.second);
         std::vector<std::string> expected = dialog.CellTexts();
@@ -120,7 +121,7 @@ TEST(CheckGrid, MarksTheCellThatCompletesARepeatAndCountsUpToIt)
 TEST(CheckGrid, MarkersAndOddTextsAreReadAsNumbers)
 {
     RecordingDialog dialog;
-    dialog.SetBoard("123456789");
+    EnterBoard(dialog, "123456789");
     dialog.Message().SetText("kept");
     dialog.cells[Cell(1, 0)].SetText("-5");            // a marker: filled
     dialog.cells[Cell(1, 1)].SetText("-6");
@@ -141,7 +142,7 @@ TEST(CheckGrid, MarkersAndOddTextsAreReadAsNumbers)
 TEST(CheckGrid, ADigitThatBlanksHideStillCollides)
 {
     TextDialog dialog;
-    dialog.SetBoard("4");
+    EnterBoard(dialog, "4");
     dialog.cells[Cell(0, 8)].SetText(" 4");
     CheckGrid(dialog);
     EXPECT_EQ(dialog.cells[Cell(0, 8)].Text(), "-3");
@@ -151,7 +152,7 @@ TEST(CheckGrid, ADigitThatBlanksHideStillCollides)
 TEST(OnClear, EmptiesTheGridAndTheMessage)
 {
     TextDialog dialog;
-    dialog.SetBoard("5...5");
+    EnterBoard(dialog, "5...5");
     dialog.message.SetText(text::kFinished);
     dialog.solutions.SetText("3");
     OnClear(dialog);

@@ -99,7 +99,7 @@ TEST(CheckPuzzle, MessageAndSolutionsBox)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         TextDialog dialog;
-        dialog.SetBoard(c.board);
+        EnterBoard(dialog, c.board);
         dialog.filledCells.SetText("17");
         const std::string before = JoinedCellTexts(dialog, "|");
         const PuzzleCheck check = OnCheckPuzzle(dialog);
@@ -116,7 +116,7 @@ TEST(CheckPuzzle, MessageAndSolutionsBox)
 TEST(CheckPuzzle, ReadsCellsAsTheSolveDoes)
 {
     TextDialog dialog;
-    dialog.SetBoard(kTwoWay);
+    EnterBoard(dialog, kTwoWay);
     for (int i = 0; i < 81; ++i) {
         const std::string text = dialog.cells[i].Text();
         dialog.cells[i].SetText(text == "0" ? (i % 2 ? " 0" : "x") : (i % 2 ? " " + text : text + "z"));
@@ -132,7 +132,7 @@ TEST(CheckPuzzle, ValuesOutsideTheDigitsAreABadBoard)
         SCOPED_TRACE(mark);
         for (const bool show : {false, true}) {
             TextDialog dialog;
-            dialog.SetBoard(kTwoWay);
+            EnterBoard(dialog, kTwoWay);
             dialog.cells[44].SetText(mark);
             dialog.solutions.SetText(" 0");
             const std::string before = JoinedCellTexts(dialog, "|");
@@ -151,12 +151,12 @@ TEST(CheckPuzzle, ValuesOutsideTheDigitsAreABadBoard)
 TEST(CheckPuzzle, AmbiguousCellsAreWhereTwoSolutionsDiffer)
 {
     TextDialog dialog;
-    dialog.SetBoard(kTwoWay);
+    EnterBoard(dialog, kTwoWay);
     PuzzleCheck check = OnCheckPuzzle(dialog);
     for (int i = 0; i < 81; ++i)
         EXPECT_EQ(check.ambiguous[i], kTwoWay[static_cast<size_t>(i)] == '.') << i;
 
-    dialog.SetBoard(kSolved);
+    EnterBoard(dialog, kSolved);
     check = OnCheckPuzzle(dialog);
     for (int i = 0; i < 81; ++i)
         EXPECT_FALSE(check.ambiguous[i]) << i;
@@ -168,7 +168,7 @@ TEST(CheckPuzzle, AmbiguousCellsAreWhereTwoSolutionsDiffer)
 TEST(CheckPuzzle, AmbiguousCellsOfABoardWithManySolutions)
 {
     TextDialog dialog;
-    dialog.SetBoard(kSeveral);
+    EnterBoard(dialog, kSeveral);
     const PuzzleCheck check = OnShowSolution(dialog);
     const std::string first = JoinedCellTexts(dialog);
     ASSERT_TRUE(IsSolutionOf(first, kSeveral)) << first;
@@ -192,7 +192,7 @@ TEST(ShowSolution, FillsTheEmptyCellsWithTheFirstSolution)
 {
     const std::string puzzle = LoadPuzzles(PuzzleSetPath("17clue_2000.txt")).at(5);
     TextDialog dialog;
-    dialog.SetBoard(puzzle);
+    EnterBoard(dialog, puzzle);
     dialog.cells[0].SetText(" 0");
     size_t given = puzzle.find_first_of("123456789");
     dialog.cells[given].SetText(std::string(" ") + puzzle[given]);
@@ -218,7 +218,7 @@ TEST(ShowSolution, FillsTheEmptyCellsWithTheFirstSolution)
 TEST(ShowSolution, WithoutSolutionTheBoardStays)
 {
     TextDialog dialog;
-    dialog.SetBoard(kNothingFitsTheCorner);
+    EnterBoard(dialog, kNothingFitsTheCorner);
     dialog.filledCells.SetText("9");
     const std::string before = JoinedCellTexts(dialog, "|");
     const PuzzleCheck check = OnShowSolution(dialog);
@@ -235,7 +235,7 @@ TEST(ShowSolution, WithoutSolutionTheBoardStays)
 TEST(ShowSolution, AnAmbiguousBoardGetsOneOfItsSolutions)
 {
     TextDialog dialog;
-    dialog.SetBoard(kEmpty);
+    EnterBoard(dialog, kEmpty);
     OnShowSolution(dialog);
     EXPECT_EQ(dialog.message.Text(), text::kCheckMoreThan1008);
     EXPECT_EQ(dialog.solutions.Text(), "1008");

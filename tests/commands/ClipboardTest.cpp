@@ -8,6 +8,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "BoardTexts.h"
 #include "TestFiles.h"
 #include "WorkDir.h"
 #include "commands/Clipboard.h"
@@ -69,7 +70,7 @@ std::string Drawing()
 TEST(OnCopyBoard, OneLineOfDigitsAndDots)
 {
     TextDialog dialog;
-    dialog.SetBoard(kLine);
+    EnterBoard(dialog, kLine);
     // Anything but 1-9 copies as ".": step texts, marks, values above 9.
     dialog.cells[2].SetText(" 0");
     dialog.cells[3].SetText("-3");
@@ -129,7 +130,7 @@ TEST(OnPasteBoard, BadTextsLeaveTheBoard)
     };
     for (const auto& [name, text] : texts) {
         TextDialog dialog;
-        dialog.SetBoard("123");
+        EnterBoard(dialog, "123");
         dialog.filledCells.SetText("3");
         const std::vector<std::string> before = dialog.CellTexts();
         EXPECT_EQ(OnPasteBoard(dialog, text), PasteResult::BadText) << name;
@@ -142,7 +143,7 @@ TEST(OnPasteBoard, BadTextsLeaveTheBoard)
 TEST(OnPasteBoard, CopyThenPasteGivesTheSameDigits)
 {
     TextDialog from;
-    from.SetBoard(kLine);
+    EnterBoard(from, kLine);
     from.cells[1].SetText(" 3");
     TextDialog to;
     ASSERT_EQ(OnPasteBoard(to, OnCopyBoard(from)), PasteResult::Pasted);
@@ -213,7 +214,7 @@ TEST(OnLoad, NeitherFormIsABadFile)
     for (const auto& [name, text] : files) {
         WriteText("board.txt", text);
         TextDialog dialog;
-        dialog.SetBoard("123");
+        EnterBoard(dialog, "123");
         const std::vector<std::string> before = dialog.CellTexts();
         OneFileChooser chooser("board.txt");
         OnLoad(dialog, chooser);

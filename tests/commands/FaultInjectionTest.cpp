@@ -18,6 +18,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "BoardTexts.h"
 #include "Puzzles.h"
 #include "ScriptedChooser.h"
 #include "TestFiles.h"
@@ -36,7 +37,7 @@ const std::string kOldFile = "good old board\n";
 // changes either shows.
 void ShowOtherBoard(TextDialog& dialog)
 {
-    dialog.SetBoard("123456789");
+    EnterBoard(dialog, "123456789");
     dialog.message.SetText("earlier text");
 }
 

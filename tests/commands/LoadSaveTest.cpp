@@ -10,6 +10,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "BoardTexts.h"
 #include "AsUser.h"
 #include "Puzzles.h"
 #include "ScriptedChooser.h"
@@ -39,7 +40,7 @@ const std::vector<std::string> kDigitRows = {
 // A dialog showing a board that no fixture holds, with a message to keep.
 void ShowOtherBoard(TextDialog& dialog)
 {
-    dialog.SetBoard("123456789");
+    EnterBoard(dialog, "123456789");
     dialog.message.SetText("earlier text");
 }
 
@@ -79,7 +80,7 @@ TEST(OnLoad, CancelChangesNothing)
 {
     TextDialog dialog;
     ShowOtherBoard(dialog);
-    dialog.SetBoard("55");  // a collision the grid check would mark
+    EnterBoard(dialog, "55");  // a collision the grid check would mark
     const std::vector<std::string> before = dialog.CellTexts();
     ScriptedChooser chooser;
     chooser.cancel = true;
@@ -209,7 +210,7 @@ TEST(OnSave, RoundTripOfDigitBoards)
     ASSERT_FALSE(puzzles.empty());
     for (const std::string& puzzle : puzzles) {
         TextDialog saved;
-        saved.SetBoard(puzzle);
+        EnterBoard(saved, puzzle);
         ScriptedChooser chooser;
         chooser.savePath = "round.txt";
         chooser.loadPaths = {"round.txt"};
@@ -228,7 +229,7 @@ TEST(OnSave, ReplacesAnExistingFileOnlyWhenConfirmed)
     for (bool confirm : {false, true}) {
         WriteText(path, "good old board\n");
         TextDialog dialog;
-        dialog.SetBoard("98");
+        EnterBoard(dialog, "98");
         dialog.message.SetText("earlier text");
         ScriptedChooser chooser;
         chooser.savePath = path;
@@ -245,7 +246,7 @@ TEST(OnSave, CancelStillChecksTheGrid)
 {
     ScopedWorkDir dir;
     TextDialog dialog;
-    dialog.SetBoard("5000500");
+    EnterBoard(dialog, "5000500");
     ScriptedChooser chooser;
     chooser.cancel = true;
     chooser.savePath = "never.txt";
@@ -262,7 +263,7 @@ TEST(OnSave, FailureAlertsAndKeepsTheMessage)
     std::filesystem::create_directory("folder");
     for (const char* path : {"missing/board.txt", "folder", ""}) {
         TextDialog dialog;
-        dialog.SetBoard("7");
+        EnterBoard(dialog, "7");
         dialog.message.SetText("earlier text");
         ScriptedChooser chooser;
         chooser.savePath = path;

@@ -14,6 +14,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "BoardTexts.h"
 #include "AsUser.h"
 #include "Puzzles.h"
 #include "ScriptedChooser.h"
@@ -213,7 +214,7 @@ bool SaveAndCheckDialog(const SaveCase& c)
             return false;
     }
     TextDialog dialog;
-    dialog.SetBoard("123456789");
+    EnterBoard(dialog, "123456789");
     dialog.message.SetText("earlier text");
     ScriptedChooser chooser;
     chooser.savePath = c.savePath;

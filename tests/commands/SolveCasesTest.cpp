@@ -131,7 +131,7 @@ TEST_P(SolveCases, EndAsTheTableSays)
 
     ScopedWorkDir dir;
     TextDialog dialog;
-    dialog.SetBoard(c.puzzle);
+    EnterBoard(dialog, c.puzzle);
     Solve(dialog);
     EXPECT_EQ(dialog.message.Text(), c.message);
     EXPECT_TRUE(Matches(dialog.solutions.Text(), c.solutions))

@@ -23,7 +23,7 @@ namespace {
 bool SolvesTheEmptyGrid()
 {
     TextDialog dialog;
-    dialog.SetBoard("");
+    EnterBoard(dialog, "");
     Solve(dialog);
     return dialog.message.Text() == text::kFinished && dialog.solutions.Text() == "1008"
         && dialog.filledCells.Text() == "81" && IsSolutionOf(JoinedCellTexts(dialog), "");
@@ -80,7 +80,7 @@ TEST(SolveFault, MarkerOrOutOfRangeNumberInACompleteGridIsNoSolution)
     for (const char* text : {"-5", "-3", "0010"}) {
         ScopedWorkDir dir;
         TextDialog dialog;
-        dialog.SetBoard(kSolved);
+        EnterBoard(dialog, kSolved);
         dialog.cells[40].SetText(text);
         const std::vector<std::string> before = dialog.CellTexts();
         Solve(dialog);

@@ -43,7 +43,7 @@ TEST(SolveRealPuzzles, QqwingSampleFinishesWithItsSolution)
     for (const std::string& puzzle : puzzles) {
         SCOPED_TRACE(puzzle);
         TextDialog dialog;
-        dialog.SetBoard(puzzle);
+        EnterBoard(dialog, puzzle);
         Solve(dialog);
         if (dialog.message.Text() == text::kTooManyTrials)
             continue;
@@ -72,7 +72,7 @@ TEST(SolveRealPuzzles, SeveralSolutionsAreCountedLikeTheBruteForce)
     int capped = 0;
     for (const std::string& puzzle : puzzles) {
         TextDialog solved;
-        solved.SetBoard(puzzle);
+        EnterBoard(solved, puzzle);
         Solve(solved);
         const std::string solution = JoinedCellTexts(solved);
         ASSERT_TRUE(IsSolutionOf(solution, puzzle));
@@ -89,7 +89,7 @@ TEST(SolveRealPuzzles, SeveralSolutionsAreCountedLikeTheBruteForce)
             SCOPED_TRACE(board);
             const int expected = BruteForceCount(board, 1008);
             TextDialog dialog;
-            dialog.SetBoard(board);
+            EnterBoard(dialog, board);
             Solve(dialog);
             if (dialog.message.Text() == text::kTooManyTrials)
                 continue;

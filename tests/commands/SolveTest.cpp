@@ -70,7 +70,7 @@ TEST(Solve, APuzzleThePassesSolveAloneIsCountedOnce)
 {
     ScopedWorkDir dir;
     TextDialog dialog;
-    dialog.SetBoard(kSolvedByThePasses);
+    EnterBoard(dialog, kSolvedByThePasses);
     Solve(dialog);
     // Iteration 0 completes the board, iteration 1 unwinds the derived
     // entries and runs out.
@@ -81,7 +81,7 @@ TEST(Solve, ACompleteValidGridIsOneSolution)
 {
     ScopedWorkDir dir;
     RecordingDialog dialog;
-    dialog.SetBoard(kSolution);
+    EnterBoard(dialog, kSolution);
     Solve(dialog);
     EXPECT_EQ(JoinedCellTexts(dialog), kSolution);
     // The stack runs out at iteration 1, on the board counted at iteration 0.
@@ -114,7 +114,7 @@ TEST(Solve, ACompleteGridThatIsNoSolution)
             std::swap(board[0], board[1]);
         ScopedWorkDir dir;
         RecordingDialog dialog;
-        dialog.SetBoard(board);
+        EnterBoard(dialog, board);
         if (c.cell >= 0)
             dialog.cells[c.cell].SetText(c.text);
         const std::vector<std::string> texts = dialog.CellTexts();
@@ -152,7 +152,7 @@ TEST(Solve, AContradictionWithNothingToUnwindLeavesItsMarker)
     board[9 + 4] = '5';
     board[18 + 7] = '5';
     board[54 + 2] = '5';
-    dialog.SetBoard(board);
+    EnterBoard(dialog, board);
     Solve(dialog);
     EXPECT_EQ(dialog.cells[2].Text(), "-5");
 }
@@ -161,7 +161,7 @@ TEST(Solve, AnEmptyGridStopsAtTheThousandAndEighthSolution)
 {
     ScopedWorkDir dir;
     TextDialog dialog;
-    dialog.SetBoard("");
+    EnterBoard(dialog, "");
     Solve(dialog);
     const std::vector<int> blocks = BlockIterations(ReadFile(dir.DumpPath()));
     EXPECT_EQ(Count(blocks, -999), 1008);
@@ -172,7 +172,7 @@ TEST(Solve, TheIterationLimitKeepsItsMessageAndShowsTheLastSolution)
 {
     ScopedWorkDir dir;
     RecordingDialog dialog;
-    dialog.SetBoard(kBeyondTheLimit);
+    EnterBoard(dialog, kBeyondTheLimit);
     Solve(dialog);
     // The count is only what the search found before it was cut off, so the
     // message box must not say it finished.
@@ -224,7 +224,7 @@ TEST(Solve, TheTraceHasABlockPerIterationAndOnePerSolution)
     ASSERT_EQ(solutions, 6);
     ScopedWorkDir dir;
     TextDialog dialog;
-    dialog.SetBoard(board);
+    EnterBoard(dialog, board);
     Solve(dialog);
     ASSERT_EQ(dialog.message.Text(), text::kFinished);
     EXPECT_EQ(dialog.solutions.Text(), "6");
@@ -261,7 +261,7 @@ TEST(Solve, CellTextsAreReadAsTheirLeadingInteger)
         SCOPED_TRACE(c.name);
         ScopedWorkDir dir;
         TextDialog dialog;
-        dialog.SetBoard(c.board);
+        EnterBoard(dialog, c.board);
         dialog.cells[1].SetText(c.text);
         Solve(dialog);
         EXPECT_EQ(dialog.message.Text(), c.message);
@@ -301,7 +301,7 @@ TEST(Solve, TheGridFollowsTheStateThroughEveryUnwind)
     dialog.recorder.owner = &dialog;
     // The texts of a grid entered by clicking (" 0", " 5"): the first redraw
     // writes every cell.
-    dialog.SetBoard(puzzle);
+    EnterBoard(dialog, puzzle);
     for (TextControl& cell : dialog.cells)
         cell.SetText(" " + cell.Text());
     Solve(dialog);
@@ -344,7 +344,7 @@ TEST(Solve, TheLimitHasTheLastWordOverACollision)
     board[80] = '5';
     ScopedWorkDir dir;
     RecordingDialog dialog;
-    dialog.SetBoard(board);
+    EnterBoard(dialog, board);
     Solve(dialog);
     const std::vector<std::string>& messages = dialog.Messages();
     EXPECT_NE(std::find(messages.begin(), messages.end(), text::kBoardCollision), messages.end());

@@ -6,6 +6,7 @@
 #include <string>
 #include <thread>
 
+#include "BoardTexts.h"
 #include "Puzzles.h"
 #include "WorkDir.h"
 #include "commands/Solve.h"
@@ -21,7 +22,7 @@ const char kPuzzle[] = "00302060090030500100180640000810290070000000800670820000
 std::string SolveToDefaultFile(const ScopedWorkDir& work)
 {
     TextDialog dialog;
-    dialog.SetBoard(kPuzzle);
+    EnterBoard(dialog, kPuzzle);
     Solve(dialog);
     return ReadFile(work.DumpPath());
 }
@@ -39,7 +40,7 @@ TEST(TraceDestination, MemoryOtherFileAndNoneAgainstTheDefaultFile)
     {
         ScopedTraceDestination toMemory(TraceDestination::Memory(&memory));
         TextDialog dialog;
-        dialog.SetBoard(kPuzzle);
+        EnterBoard(dialog, kPuzzle);
         Solve(dialog);
     }
     EXPECT_EQ(memory, expected);
@@ -48,7 +49,7 @@ TEST(TraceDestination, MemoryOtherFileAndNoneAgainstTheDefaultFile)
     {
         ScopedTraceDestination toFile(TraceDestination::File(other, false));
         TextDialog dialog;
-        dialog.SetBoard(kPuzzle);
+        EnterBoard(dialog, kPuzzle);
         Solve(dialog);
     }
     EXPECT_EQ(ReadFile(other), expected);
@@ -56,7 +57,7 @@ TEST(TraceDestination, MemoryOtherFileAndNoneAgainstTheDefaultFile)
     {
         ScopedTraceDestination nowhere(TraceDestination::None());
         TextDialog dialog;
-        dialog.SetBoard(kPuzzle);
+        EnterBoard(dialog, kPuzzle);
         Solve(dialog);
         EXPECT_EQ(dialog.message.Text(), text::kFinished);
     }

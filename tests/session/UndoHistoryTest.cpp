@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "BoardTexts.h"
 #include "board/Clear.h"
 #include "session/UndoHistory.h"
 #include "controls/TextControls.h"
@@ -27,7 +28,7 @@ BoardSnapshot Snapshot(const std::string& text, const std::string& message = "")
 TEST(BoardSnapshot, RestoresEveryTextAndKindItTook)
 {
     TextDialog dialog;
-    dialog.SetBoard("5.3......-");
+    EnterBoard(dialog, "5.3......-");
     dialog.cells[80].SetText("-3");
     dialog.message.SetText(text::kTooManyTrials);
     dialog.filledCells.SetText("17");
