@@ -23,9 +23,9 @@
 #include "BruteForce.h"
 #include "FuzzInput.h"
 #include "TestFiles.h"
-#include "commands/BoardCommands.h"
-#include "commands/Grid.h"
-#include "commands/OneLineBoard.h"
+#include "commands/LoadSave.h"
+#include "board/CellText.h"
+#include "io/OneLineBoard.h"
 #include "model/BoardLine.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "BruteForce.h"
 #include "FuzzInput.h"
 #include "commands/CheckPuzzle.h"
-#include "commands/Grid.h"
+#include "board/CellText.h"
 
 namespace {
 

@@ -10,7 +10,8 @@
 #include <string>
 
 #include "FuzzInput.h"
-#include "commands/Grid.h"
+#include "board/CellText.h"
+#include "board/GridCheck.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "cli/Progress.h"
 
-#include <unistd.h>
+#include "io/FileFacts.h"
 
 namespace {
 
@@ -22,7 +22,7 @@ std::string Duration(double seconds)
 
 bool ProgressWanted(bool quiet)
 {
-    return !quiet && isatty(STDERR_FILENO) == 1;
+    return !quiet && StandardErrorIsTerminal();
 }
 
 Progress::Progress(std::FILE* stream, bool enabled, long long totalItems, std::uint64_t totalBytes)

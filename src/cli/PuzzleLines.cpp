@@ -1,9 +1,9 @@
 #include "cli/PuzzleLines.h"
 
-#include <sys/stat.h>
-
 #include <cerrno>
 #include <cstring>
+
+#include "io/FileFacts.h"
 
 namespace {
 
@@ -34,13 +34,12 @@ PuzzleLines::PuzzleLines(std::vector<std::string> names) : names_(std::move(name
         names_.push_back("-");
     // The total is known only when every input is a regular file.
     for (const std::string& name : names_) {
-        struct stat info;
-        const int got = IsStandardInput(name) ? fstat(0, &info) : stat(name.c_str(), &info);
-        if (got != 0 || !S_ISREG(info.st_mode)) {
+        std::uint64_t size = 0;
+        if (!RegularFileSize(IsStandardInput(name) ? "-" : name, size)) {
             totalBytes_ = 0;
             break;
         }
-        totalBytes_ += static_cast<std::uint64_t>(info.st_size);
+        totalBytes_ += size;
     }
 }
 

@@ -2,12 +2,11 @@
 #include "cli/Subcommands.h"
 
 #include <cstdio>
-#include <filesystem>
-#include <system_error>
 
 #include "cli/LineWork.h"
 #include "cli/OrderedRun.h"
 #include "cli/RunLines.h"
+#include "io/FileFacts.h"
 
 namespace {
 
@@ -31,10 +30,9 @@ int RunSolve(const CommonOptions& common, const SolveOptions& options)
 {
     const std::string& traceDir = options.traceDir;
     if (!traceDir.empty()) {
-        std::error_code failed;
-        std::filesystem::create_directories(traceDir, failed);
-        if (failed) {
-            std::fprintf(stderr, "kavlet-cli: %s: %s\n", traceDir.c_str(), failed.message().c_str());
+        std::string failed;
+        if (!MakeFolders(traceDir, failed)) {
+            std::fprintf(stderr, "kavlet-cli: %s: %s\n", traceDir.c_str(), failed.c_str());
             return kCannotStart;
         }
     }

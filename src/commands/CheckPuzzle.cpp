@@ -4,24 +4,13 @@
 
 #include <string>
 
-#include "commands/BoardCells.h"
-#include "commands/Grid.h"
+#include "board/Grid.h"
 #include "solver/SolutionCounter.h"
+#include "model/Texts.h"
 
 namespace {
 
 constexpr int kShownCap = kCheckCap - 1;
-
-std::string CheckMessage(int count)
-{
-    if (count == 0)
-        return "Check: no solution.";
-    if (count == 1)
-        return "Check: one solution.";
-    if (count > kShownCap)
-        return "Check: more than " + std::to_string(kShownCap) + " solutions.";
-    return "Check: " + std::to_string(count) + " solutions.";
-}
 
 // Counts the board of the cell texts and writes the message and solutions
 // boxes; solution holds the first solution found when check.count >= 1.
@@ -32,7 +21,7 @@ PuzzleCheck Check(DialogControls& dialog, Luach& board, Luach& solution)
     for (const int v : board.cells) {
         if (v < 0 || v > 9) {
             check.badBoard = true;
-            dialog.Message().SetText("Err.No.10: Bad Soduco");
+            dialog.Message().SetText(text::kBadSoduco);
             return check;
         }
     }
@@ -43,7 +32,7 @@ PuzzleCheck Check(DialogControls& dialog, Luach& board, Luach& solution)
             check.ambiguous[i] = result.first.cells[i] != result.second.cells[i];
     }
     solution = result.first;
-    dialog.Message().SetText(CheckMessage(result.count));
+    dialog.Message().SetText(text::CheckMessage(result.count, kShownCap));
     dialog.Solutions().SetText(std::to_string(result.count < kShownCap ? result.count : kShownCap));
     dialog.Solutions().Refresh();
     return check;

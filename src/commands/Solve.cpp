@@ -8,11 +8,12 @@
 
 #include <string>
 
-#include "commands/BoardCells.h"
-#include "commands/Grid.h"
-#include "commands/ShownGrid.h"
+#include "board/Grid.h"
+#include "board/GridCheck.h"
+#include "board/ShownGrid.h"
 #include "solver/Passes.h"
 #include "solver/Soduco.h"
+#include "model/Texts.h"
 
 namespace {
 
@@ -23,9 +24,8 @@ constexpr int kSolutionLimit = 1007;  // stop once the count exceeds it
 constexpr int kDumpBeforeLoop = -1;
 constexpr int kDumpSolution = -999;
 
-constexpr char kTooManyTrials[] = "Err.No.5: Too many trials.>10";
 // Shown on every step back, so made once rather than once a step.
-const std::string kOneCellAlreadyExists = "Warn.No.4: one cell already exists.";
+const std::string kOneCellAlreadyExists = text::kOneCellAlreadyExists;
 
 // Whether the board is complete (CountEmptyCells is 0), asked on most
 // iterations. Invariant: the cells before next_ hold no 0. Every step but an
@@ -137,7 +137,7 @@ bool SolveRun::Iterate()
     ++iteration_;
     state_.DumpIteration(iteration_);
     if (iteration_ == kIterationLimit) {
-        message_.SetText(kTooManyTrials);
+        message_.SetText(text::kTooManyTrials);
         cutOff_ = true;
         return false;
     }
@@ -162,7 +162,7 @@ bool SolveRun::Iterate()
         CountSolution();
 
     if (unchanged_.Unchanged(state_) && iteration_ >= 2)
-        Stop("Err.No.13: main-Loop ");
+        Stop(text::kMainLoop);
     return running_;
 }
 
@@ -190,9 +190,9 @@ void SolveRun::Advance()
     if (!cellsInRange_ || completion_.Complete(state_)) {
         unchanged_.Keep(state_);
         if (!cellsInRange_)
-            Stop("Err.No.10: Bad Soduco");
+            Stop(text::kBadSoduco);
         else
-            message_.SetText("Warn.No.12: ");
+            message_.SetText(text::kBadCellDuringSearch);
         return;
     }
     switch (passes_.Guess(message_, shown_.Cells(), state_, kBoxRows, kBoxCols)) {
@@ -203,7 +203,7 @@ void SolveRun::Advance()
         state_.direction = BACKWARD;
         break;
     default:
-        Stop("Err.No.11: Ill. Niple ");
+        Stop(text::kIllNiple);
         state_.direction = NEUTRAL;
         break;
     }
@@ -216,7 +216,7 @@ void SolveRun::StepBack()
     const int unwound = passes_.Unwind(state_);
     completion_.Unwound();
     if (unwound == 1) {
-        message_.SetText("Err.No.6: No solution- Empty stack.");
+        message_.SetText(text::kNoSolutionEmptyStack);
         running_ = false;
         state_.direction = NEUTRAL;
         return;
@@ -258,9 +258,9 @@ void SolveRun::ShowOutcome()
     // the limit's text instead of claiming the search finished.
     if (!cutOff_) {
         if (state_.CheckCollisions() == 2 && !error_)
-            message_.SetText("Err.No.9: Un-defined Board Numbers-Collision.");
+            message_.SetText(text::kSearchEndedInCollision);
         else if (completion_.Complete(state_))
-            message_.SetText("Finished");
+            message_.SetText(text::kFinished);
     }
     if (!error_ || state_.n_solutions >= 1)
         CheckGrid(dialog_);
@@ -269,14 +269,14 @@ void SolveRun::ShowOutcome()
     dialog_.Solutions().Refresh();
     if (state_.n_solutions >= 1) {
         if (!cutOff_)
-            message_.SetText("Finished");
+            message_.SetText(text::kFinished);
         dialog_.FilledCells().SetText("81");
-        ShowState(lastSolution_, dialog_.Cells());
+        WriteGrid(lastSolution_.values, dialog_.Cells());
     }
     // The grid check reports a board that itself repeats a digit; after a
     // cut-off the limit still has the last word.
     if (cutOff_)
-        message_.SetText(kTooManyTrials);
+        message_.SetText(text::kTooManyTrials);
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "generator/BoardFill.h"
+#include "model/Texts.h"
 
 #include <string>
 
@@ -31,7 +32,7 @@ int FillBoard(Soduco& state, int seed, DialogControls& dialog)
         state.tryIndex.At(r, j) = -1;
         state.SetCell(Element(r, j, 0));
         if (cell == 0) {
-            dialog.Message().SetText("Err.No.2: No Backward.");
+            dialog.Message().SetText(text::kNoBackward);
             return kFillExhausted;
         }
         // The previous cell keeps its cursor and order and tries its next

@@ -9,6 +9,7 @@
 
 #include "model/Random.h"
 #include "model/TextNumber.h"
+#include "model/Texts.h"
 
 Niple GuessCandidates(const Soduco& state, int r, int c, int box)
 {
@@ -54,7 +55,7 @@ int GuessStep(Control& messageBox, CellButtons& cellButtons, Soduco& state, int 
     int& cursor = state.tryIndex.At(r, c);
     const int t = cursor + 1;
     if (t >= n) {
-        messageBox.SetText("Warn.No.8: ");
+        messageBox.SetText(text::kGuessExhausted);
         return kGuessExhausted;
     }
     cursor = t;
@@ -64,7 +65,7 @@ int GuessStep(Control& messageBox, CellButtons& cellButtons, Soduco& state, int 
         order = missing.Shuffle(seed);
     const int digit = order.slots[t];
     if (digit == -1) {
-        messageBox.SetText("Err.No.7: Illegal Niple.");
+        messageBox.SetText(text::kIllegalNiple);
         return kGuessBadOrder;
     }
 

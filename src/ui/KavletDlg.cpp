@@ -8,7 +8,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 
-#include "commands/Grid.h"
+#include "board/Grid.h"
 #include "ui/ControlIds.h"
 #include "ui/KavletDlgCell.h"
 #include "ui/KavletIcon.h"
@@ -98,7 +98,7 @@ void CKavletDlg::initDialog()
     m_seed.SetText(" ");
     m_filledCells.SetText("0");
     m_solutions.SetText("0");
-    ZeroGrid(m_cellButtons);
+    WriteGrid(Luach(), m_cellButtons, CellForm::Padded);
     m_mode->SetSelection(0);
     setWindowIcon(m_icon);
 }

@@ -10,10 +10,10 @@
 #include <functional>
 #include <string>
 
-#include "commands/CellKinds.h"
-#include "commands/UndoHistory.h"
+#include "session/CellKinds.h"
+#include "session/CellLooks.h"
+#include "session/UndoHistory.h"
 #include "controls/Controls.h"
-#include "ui/CellLooks.h"
 #include "ui/KavletDlgControls.h"
 #include "ui/KavletDlgFiles.h"
 

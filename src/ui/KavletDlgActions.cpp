@@ -9,9 +9,15 @@
 #include <QLineEdit>
 #include <QMenu>
 
+#include "model/Texts.h"
 #include "ui/KavletDlg.h"
 
 namespace {
+
+QString Text(const char* text)
+{
+    return QString::fromUtf8(text);
+}
 
 // The program's own key first, so the menu shows it, then whatever else the
 // desktop binds to the standard key.
@@ -46,21 +52,21 @@ void CKavletDlg::createActions()
         addAction(action);
         return action;
     };
-    m_actions.undo = make(QStringLiteral("&Undo"), Keys({QKeySequence(Qt::CTRL | Qt::Key_Z)}, QKeySequence::Undo),
+    m_actions.undo = make(Text(text::kMenuUndo), Keys({QKeySequence(Qt::CTRL | Qt::Key_Z)}, QKeySequence::Undo),
                           &CKavletDlg::undo);
-    m_actions.redo = make(QStringLiteral("&Redo"),
+    m_actions.redo = make(Text(text::kMenuRedo),
                           Keys({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)},
                                QKeySequence::Redo),
                           &CKavletDlg::redo);
-    m_actions.copy = make(QStringLiteral("&Copy board"), Keys({QKeySequence(Qt::CTRL | Qt::Key_C)}, QKeySequence::Copy),
+    m_actions.copy = make(Text(text::kMenuCopyBoard), Keys({QKeySequence(Qt::CTRL | Qt::Key_C)}, QKeySequence::Copy),
                           &CKavletDlg::copyBoard);
-    m_actions.paste = make(QStringLiteral("&Paste board"),
+    m_actions.paste = make(Text(text::kMenuPasteBoard),
                            Keys({QKeySequence(Qt::CTRL | Qt::Key_V)}, QKeySequence::Paste), &CKavletDlg::pasteBoard);
-    m_actions.check = make(QStringLiteral("Chec&k puzzle"), {QKeySequence(Qt::CTRL | Qt::Key_K)},
+    m_actions.check = make(Text(text::kMenuCheckPuzzle), {QKeySequence(Qt::CTRL | Qt::Key_K)},
                            &CKavletDlg::checkPuzzle);
-    m_actions.showSolution = make(QStringLiteral("Show &solution"), {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_K)},
+    m_actions.showSolution = make(Text(text::kMenuShowSolution), {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_K)},
                                   &CKavletDlg::showSolution);
-    m_actions.about = make(QStringLiteral("&About Kavlet..."), {}, &CKavletDlg::showAbout);
+    m_actions.about = make(Text(text::kMenuAbout), {}, &CKavletDlg::showAbout);
     updateActions();
 }
 

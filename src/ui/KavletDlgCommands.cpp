@@ -4,12 +4,12 @@
 #include <QApplication>
 #include <QClipboard>
 
-#include "commands/BoardClipboard.h"
-#include "commands/BoardCommands.h"
-#include "commands/CellEntry.h"
+#include "board/CellText.h"
+#include "board/Clear.h"
 #include "commands/CheckPuzzle.h"
+#include "commands/Clipboard.h"
 #include "commands/Generate.h"
-#include "commands/Grid.h"
+#include "commands/LoadSave.h"
 #include "commands/Solve.h"
 #include "ui/ControlIds.h"
 #include "ui/KavletAbout.h"

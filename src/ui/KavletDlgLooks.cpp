@@ -7,8 +7,9 @@
 #include <QPushButton>
 #include <QStyle>
 
-#include "commands/MessageMeanings.h"
+#include "session/MessageMeanings.h"
 #include "ui/ControlIds.h"
+#include "ui/KavletDlg.h"
 #include "ui/KavletDlg.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 
-#include "commands/MessageMeanings.h"
+#include "session/MessageMeanings.h"
 #include "ui/ControlIds.h"
 #include "ui/KavletDlg.h"
 

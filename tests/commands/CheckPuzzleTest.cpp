@@ -11,7 +11,7 @@
 #include "Puzzles.h"
 #include "SolveHelpers.h"
 #include "commands/CheckPuzzle.h"
-#include "commands/MessageMeanings.h"
+#include "session/MessageMeanings.h"
 #include "controls/TextControls.h"
 
 namespace {

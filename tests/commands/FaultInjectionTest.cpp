@@ -22,7 +22,7 @@
 #include "ScriptedChooser.h"
 #include "TestFiles.h"
 #include "WorkDir.h"
-#include "commands/BoardCommands.h"
+#include "commands/LoadSave.h"
 #include "io/BoardFile.h"
 #include "controls/TextControls.h"
 

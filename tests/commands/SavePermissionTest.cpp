@@ -19,7 +19,7 @@
 #include "ScriptedChooser.h"
 #include "TestFiles.h"
 #include "WorkDir.h"
-#include "commands/BoardCommands.h"
+#include "commands/LoadSave.h"
 #include "controls/TextControls.h"
 
 namespace {

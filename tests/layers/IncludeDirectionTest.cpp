@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <set>
+#include <utility>
 #include <algorithm>
 #include <regex>
 #include <string>
@@ -14,16 +16,49 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Each layer and the folders it may include besides its own.
-const std::map<std::string, std::vector<std::string>> kBelow = {
-    {"model", {}},
-    {"controls", {"model"}},
-    {"io", {"model"}},
-    {"solver", {"model", "controls", "io"}},
-    {"generator", {"model", "controls", "io", "solver"}},
-    {"commands", {"model", "controls", "io", "solver", "generator"}},
-    {"cli", {"model", "controls", "io", "solver", "generator", "commands"}},
-    {"ui", {"model", "controls", "io", "solver", "generator", "commands"}},
+// The layers from the bottom up; each may include the folders before it.
+// Two pairs stand side by side and may not include each other: controls
+// and io, cli and ui.
+const std::vector<std::string> kLayersFromTheBottom = {
+    "base", "model", "controls", "io", "solver", "logic", "generator", "board", "commands", "session", "cli", "ui",
+};
+const std::vector<std::pair<std::string, std::string>> kSideBySide = {{"controls", "io"}, {"cli", "ui"}};
+
+std::map<std::string, std::vector<std::string>> LayersBelow()
+{
+    std::map<std::string, std::vector<std::string>> below;
+    for (size_t i = 0; i < kLayersFromTheBottom.size(); ++i) {
+        std::vector<std::string>& may = below[kLayersFromTheBottom[i]];
+        for (size_t j = 0; j < i; ++j) {
+            const std::pair<std::string, std::string> pair{kLayersFromTheBottom[j], kLayersFromTheBottom[i]};
+            if (std::find(kSideBySide.begin(), kSideBySide.end(), pair) == kSideBySide.end())
+                may.push_back(kLayersFromTheBottom[j]);
+        }
+    }
+    return below;
+}
+
+const std::map<std::string, std::vector<std::string>> kBelow = LayersBelow();
+
+// The headers of the C++ standard library, which every layer may include.
+const std::set<std::string> kStandardHeaders = {
+    "algorithm", "array", "atomic", "bitset", "cassert", "cctype", "cerrno", "chrono", "climits", "cmath",
+    "condition_variable", "cstddef", "cstdint", "cstdio", "cstdlib", "cstring", "ctime", "deque", "exception",
+    "functional", "initializer_list", "iterator", "limits", "map", "memory", "mutex", "numeric", "optional",
+    "random", "set", "sstream", "string", "string_view", "system_error", "thread", "tuple", "type_traits",
+    "unordered_map", "unordered_set", "utility", "vector", "csignal", "iomanip", "ostream", "istream", "fstream",
+    "iostream", "future", "queue", "stack",
+};
+
+// Headers beyond the standard library, each with the one layer that may
+// include it: the operating system's only in io, vector instructions only in
+// the base, the command-line parser only in cli. Qt goes by IsQt.
+const std::vector<std::pair<std::regex, std::string>> kOutsideHeaders = {
+    {std::regex(R"(^<(unistd|fcntl|spawn|pthread|signal|dirent|poll|termios|errno|time|stdio|stdlib)\.h>$)"), "io"},
+    {std::regex(R"(^<sys/.*>$)"), "io"},
+    {std::regex(R"(^<filesystem>$)"), "io"},
+    {std::regex(R"(^<[a-z]*intrin\.h>$)"), "model"},
+    {std::regex(R"(^<CLI/.*>$)"), "cli"},
 };
 
 struct Include {
@@ -71,6 +106,24 @@ bool IsQt(const std::string& include)
     return std::regex_match(include, qt);
 }
 
+// For a header outside the project, the one layer that may include it:
+// "any" for the standard library, "ui" for Qt, "none" for a header the
+// table does not know.
+std::string SystemHeaderLayer(const std::string& include)
+{
+    if (include.front() != '<')
+        return std::string();
+    if (kStandardHeaders.count(include.substr(1, include.size() - 2)) == 1)
+        return std::string();
+    if (IsQt(include))
+        return std::string();  // checked on its own
+    for (const auto& [pattern, layer] : kOutsideHeaders) {
+        if (std::regex_match(include, pattern))
+            return layer;
+    }
+    return "none (add it to the table)";
+}
+
 }  // namespace
 
 TEST(IncludeDirection, EveryFolderIsALayer)
@@ -92,6 +145,10 @@ TEST(IncludeDirection, IncludesPointDownAndOnlyTheUiIncludesQt)
         if (IsQt(include.text)) {
             EXPECT_EQ(from, "ui") << "Qt outside src/ui: " << where;
         }
+        const std::string system = SystemHeaderLayer(include.text);
+        if (!system.empty()) {
+            EXPECT_EQ(from, system) << "a header only " << system << " may include: " << where;
+        }
         const std::string to = LayerOf(include.text);
         if (to.empty() || to == from)
             continue;
@@ -109,6 +166,10 @@ TEST(IncludeDirection, TheRuleCatchesAnUpwardInclude)
     EXPECT_TRUE(IsQt("<QPushButton>"));
     EXPECT_TRUE(IsQt("<QtWidgets/QDialog>"));
     EXPECT_FALSE(IsQt("<queue>"));
+    EXPECT_EQ(SystemHeaderLayer("<fcntl.h>"), "io");
+    EXPECT_EQ(SystemHeaderLayer("<sys/stat.h>"), "io");
+        EXPECT_EQ(SystemHeaderLayer("<string>"), "");
+    EXPECT_EQ(kBelow.at("io").size(), 2u);  // base and model, not controls
     const auto& solverMay = kBelow.at("solver");
     EXPECT_EQ(std::count(solverMay.begin(), solverMay.end(), "commands"), 0);
 }

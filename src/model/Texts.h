@@ -1,0 +1,56 @@
+// The program's own texts, each spelled once: the messages of the message
+// box, the alerts, the menu items. The code that shows a text, the plain
+// words that explain it, and the tests all name it from here.
+#pragma once
+
+#include <string>
+
+namespace text {
+
+// The message box at the end of a command.
+inline constexpr char kFinished[] = "Finished";
+inline constexpr char kNoSolutionEmptyStack[] = "Err.No.6: No solution- Empty stack.";
+inline constexpr char kTooManyTrials[] = "Err.No.5: Too many trials.>10";
+inline constexpr char kBadSoduco[] = "Err.No.10: Bad Soduco";
+inline constexpr char kBoardCollision[] = "Err.No.1: Un-defined Board Numbers-Collision.";
+inline constexpr char kNumbersCollision[] = "Err.No.3: Numbers-Collision.";
+inline constexpr char kSearchEndedInCollision[] = "Err.No.9: Un-defined Board Numbers-Collision.";
+inline constexpr char kBadBoardFile[] = "Err.No.14: Bad board file.";
+inline constexpr char kBadBoardText[] = "Err.No.15: Bad board text.";
+inline constexpr char kNoBackward[] = "Err.No.2: No Backward.";
+inline constexpr char kIllegalNiple[] = "Err.No.7: Illegal Niple.";
+inline constexpr char kIllNiple[] = "Err.No.11: Ill. Niple ";
+inline constexpr char kMainLoop[] = "Err.No.13: main-Loop ";
+
+// The messages that pass by while a solve runs.
+inline constexpr char kOneCellAlreadyExists[] = "Warn.No.4: one cell already exists.";
+inline constexpr char kGuessExhausted[] = "Warn.No.8: ";
+inline constexpr char kBadCellDuringSearch[] = "Warn.No.12: ";
+
+// Check puzzle and Show solution.
+inline constexpr char kCheckNoSolution[] = "Check: no solution.";
+inline constexpr char kCheckOneSolution[] = "Check: one solution.";
+inline constexpr char kCheckHead[] = "Check: ";
+inline constexpr char kCheckTail[] = " solutions.";
+inline constexpr char kCheckMoreThan1008[] = "Check: more than 1008 solutions.";
+// "Check: N solutions." for N >= 2, "Check: more than N solutions." above
+// shownCap.
+std::string CheckMessage(int count, int shownCap);
+
+// The text a cell shows where a digit repeats.
+inline constexpr char kCollisionMark[] = "-3";
+
+// Alerts.
+inline constexpr char kCannotOpen[] = "Image already open";
+inline constexpr char kCannotSave[] = "Image failed save";
+
+// Items of the dialog's context menu.
+inline constexpr char kMenuUndo[] = "&Undo";
+inline constexpr char kMenuRedo[] = "&Redo";
+inline constexpr char kMenuCopyBoard[] = "&Copy board";
+inline constexpr char kMenuPasteBoard[] = "&Paste board";
+inline constexpr char kMenuCheckPuzzle[] = "Chec&k puzzle";
+inline constexpr char kMenuShowSolution[] = "Show &solution";
+inline constexpr char kMenuAbout[] = "&About Kavlet...";
+
+}  // namespace text
