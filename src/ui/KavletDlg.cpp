@@ -1,18 +1,15 @@
+// The dialog put together: its controls bound to the control surface, the
+// command table, the start texts, the alert, and the keys that move between
+// cells or close the dialog.
 #include "ui/KavletDlg.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
-#include <algorithm>
-#include <iterator>
 
-#include "commands/Generate.h"
-#include "commands/Solve.h"
-#include "commands/LoadSave.h"
-#include "board/Clear.h"
 #include "board/Grid.h"
-#include "ui/KavletAbout.h"
+#include "ui/ControlIds.h"
 #include "ui/KavletDlgCell.h"
 #include "ui/KavletIcon.h"
 #include "ui/MyImages.h"
@@ -22,11 +19,11 @@ CKavletDlg::CKavletDlg(QWidget* parent)
       m_icon(KavletIcon()),
       m_files(this, m_throttle)
 {
-    std::fill(std::begin(m_shownKinds), std::end(m_shownKinds), -1);
     setWindowTitle(QStringLiteral("Sudoku"));
     buildControls();
     bindControls();
     connectCommands();
+    createActions();
     initDialog();
     nameControls();
     applyCellStyle();
@@ -38,52 +35,61 @@ ListControl& CKavletDlg::Mode()
     return *m_mode;
 }
 
-QPushButton* CKavletDlg::commandButton(int id)
+QWidget* CKavletDlg::control(int id) const
 {
-    auto* button = findChild<QPushButton*>(QString::number(id), Qt::FindDirectChildrenOnly);
+    auto* widget = findChild<QWidget*>(QString::number(id), Qt::FindDirectChildrenOnly);
+    Q_ASSERT_X(widget, "KavletDlg", "a control is missing");
+    return widget;
+}
+
+QPushButton* CKavletDlg::commandButton(int id) const
+{
+    auto* button = qobject_cast<QPushButton*>(control(id));
     Q_ASSERT_X(button, "KavletDlg", "a command button is missing");
     return button;
 }
 
 void CKavletDlg::bindControls()
 {
+    using namespace ControlId;
     const auto edit = [this](int id) {
-        auto* box = findChild<QLineEdit*>(QString::number(id), Qt::FindDirectChildrenOnly);
+        auto* box = qobject_cast<QLineEdit*>(control(id));
         Q_ASSERT_X(box, "KavletDlg", "an edit box is missing");
         return box;
     };
-    m_filledCells.Bind(edit(1098), m_throttle);
-    m_solutions.Bind(edit(1101), m_throttle);
-    m_percent.Bind(edit(1095), m_throttle);
-    m_seed.Bind(edit(1100), m_throttle);
-    m_message.Bind(edit(1097), m_throttle);
+    m_filledCells.Bind(edit(kFilledCells), m_throttle);
+    m_solutions.Bind(edit(kSolutions), m_throttle);
+    m_percent.Bind(edit(kPercent), m_throttle);
+    m_seed.Bind(edit(kSeed), m_throttle);
+    m_message.Bind(edit(kMessage), m_throttle);
     for (int r = 0; r < 9; ++r) {
         for (int c = 0; c < 9; ++c) {
-            m_cellWidgets[9 * r + c] = commandButton(1006 + 9 * r + c);
+            m_cellWidgets[9 * r + c] = commandButton(Cell(r, c));
             m_cells[r][c].Bind(m_cellWidgets[9 * r + c], m_throttle);
             m_cellButtons.Bind(r, c, m_cells[r][c]);
         }
     }
-    m_mode = findChild<CMyImages*>(QStringLiteral("1105"), Qt::FindDirectChildrenOnly);
+    m_mode = qobject_cast<CMyImages*>(control(kModeList));
     Q_ASSERT_X(m_mode, "KavletDlg", "the mode list is missing");
 }
 
 // The command table: every control ID with the command it runs.
 void CKavletDlg::connectCommands()
 {
-    connect(commandButton(1093), &QPushButton::clicked, this, &CKavletDlg::clearGrid);
-    connect(commandButton(1094), &QPushButton::clicked, this, &CKavletDlg::generate);
-    connect(commandButton(1092), &QPushButton::clicked, this, &CKavletDlg::saveBoard);
-    connect(commandButton(1091), &QPushButton::clicked, this, &CKavletDlg::loadBoards);
-    connect(commandButton(1004), &QPushButton::clicked, this, &CKavletDlg::solve);
-    for (int id = 1006; id <= 1086; ++id) {
+    using namespace ControlId;
+    connect(commandButton(kClear), &QPushButton::clicked, this, &CKavletDlg::clearGrid);
+    connect(commandButton(kGenerate), &QPushButton::clicked, this, &CKavletDlg::generate);
+    connect(commandButton(kSave), &QPushButton::clicked, this, &CKavletDlg::saveBoard);
+    connect(commandButton(kLoad), &QPushButton::clicked, this, &CKavletDlg::loadBoards);
+    connect(commandButton(kSolve), &QPushButton::clicked, this, &CKavletDlg::solve);
+    for (int id = kFirstCell; id <= kLastCell; ++id) {
         auto* cell = qobject_cast<CCellButton*>(commandButton(id));
         Q_ASSERT_X(cell, "KavletDlg", "a cell is not a cell button");
         connect(cell, &QPushButton::clicked, this, [this, id] { stepCell(id); });
         connect(cell, &CCellButton::valueTyped, this, [this, id](int value) { typeCellValue(id, value); });
         connect(cell, &CCellButton::moveRequested, this, [this, id](int rows, int cols) { moveCellFocus(id, rows, cols); });
     }
-    connect(commandButton(2), &QPushButton::clicked, this, &QDialog::reject);
+    connect(commandButton(kExit), &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void CKavletDlg::initDialog()
@@ -107,8 +113,6 @@ void CKavletDlg::Alert(const std::string& text)
 
 void CKavletDlg::keyPressEvent(QKeyEvent* event)
 {
-    if (boardKey(event))
-        return;
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     if (!enter || (event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
         QDialog::keyPressEvent(event);
@@ -120,44 +124,11 @@ void CKavletDlg::keyPressEvent(QKeyEvent* event)
         accept();
 }
 
-// Each command is one undo step, and holds its texts until it ends or a
-// frame passes (see PaintThrottle).
-void CKavletDlg::stepCell(int id)
+void CKavletDlg::moveCellFocus(int id, int rows, int cols)
 {
-    runStep(BoardChange::Edit, [this, id] {
-        m_lastCell = id - 1006 + 1;
-        StepCell(m_lastCell, m_cellButtons);
-    });
-}
-
-void CKavletDlg::solve()
-{
-    runStep(BoardChange::Solve, [this] { Solve(*this); });
-}
-
-void CKavletDlg::clearGrid()
-{
-    runStep(BoardChange::Edit, [this] { OnClear(*this); });
-}
-
-void CKavletDlg::generate()
-{
-    runStep(BoardChange::Replace, [this] { OnGenerate(*this); });
-}
-
-void CKavletDlg::loadBoards()
-{
-    runStep(BoardChange::Replace, [this] { OnLoad(*this, m_files); });
-}
-
-// Save changes no cell but may mark a collision and refreshes the boxes.
-void CKavletDlg::saveBoard()
-{
-    runStep(BoardChange::Edit, [this] { OnSave(*this, m_files); });
-}
-
-void CKavletDlg::showAbout()
-{
-    CAboutDlg about(this);
-    about.exec();
+    const int r = ControlId::CellIndex(id) / 9 + rows;
+    const int c = ControlId::CellIndex(id) % 9 + cols;
+    if (r < 0 || r > 8 || c < 0 || c > 8)
+        return;
+    cellButton(9 * r + c)->setFocus(Qt::OtherFocusReason);
 }

@@ -2,20 +2,23 @@
 // the command buttons, the edit boxes and the mode list at their fixed
 // places, and the commands wired to them, each one undo step. It is the
 // control surface the commands work on; every control's objectName is its
-// control ID.
+// control ID (ui/ControlIds.h).
 #pragma once
 
 #include <QDialog>
 #include <QIcon>
 #include <functional>
+#include <string>
 
 #include "session/CellKinds.h"
+#include "session/CellLooks.h"
 #include "session/UndoHistory.h"
 #include "controls/Controls.h"
 #include "ui/KavletDlgControls.h"
 #include "ui/KavletDlgFiles.h"
 
 class CMyImages;
+class QAction;
 class QMenu;
 class QPushButton;
 
@@ -38,60 +41,66 @@ protected:
     // Enter clicks the focused push button and, from any other control,
     // accepts (closes) the dialog.
     void keyPressEvent(QKeyEvent* event) override;
-    // KavletDlgMenu.cpp: the board commands and the About entry, for want
-    // of a way to extend the window menu.
+    // KavletDlgActions.cpp: the actions in their groups, for want of a way
+    // to extend the window menu.
     void contextMenuEvent(QContextMenuEvent* event) override;
+    // KavletDlgActions.cpp: the board's keys are an edit box's own while it
+    // has the focus.
+    bool event(QEvent* event) override;
     // A new palette brings new colours for the cells.
     void changeEvent(QEvent* event) override;
 
 private Q_SLOTS:
+    // KavletDlgCommands.cpp: each command as one undo step.
     void stepCell(int id);
+    void typeCellValue(int id, int value);
     void solve();
     void clearGrid();
     void generate();
     void loadBoards();
     void saveBoard();
-    void showAbout();
-    void undo();
-    void redo();
     void copyBoard();
     void pasteBoard();
     void checkPuzzle();
     void showSolution();
+    void showAbout();
+    // KavletDlgHistory.cpp.
+    void undo();
+    void redo();
 
 private:
     // KavletDlgLayout.cpp: the controls in tab order, at their places.
     void buildControls();
-    QPushButton* commandButton(int id);
+    QPushButton* commandButton(int id) const;
+    QWidget* control(int id) const;
     // The button of cell i (0..80, row by row).
     QPushButton* cellButton(int i) const { return m_cellWidgets[i]; }
     void bindControls();
     void connectCommands();
     void initDialog();
+    void moveCellFocus(int id, int rows, int cols);
 
-    // KavletDlgMenu.cpp: appends the context menu's items, in order.
-    void appendMenuItems(QMenu& menu);
+    // KavletDlgActions.cpp: made once, each with its keys, on the dialog so
+    // the keys work anywhere in it; the context menu lists them.
+    void createActions();
+    void updateActions();
+    bool isEditBoxFocused() const;
 
-    // KavletDlgSteps.cpp: a command as one undo step; the cells' kinds,
-    // descriptions and the message's tooltip after it.
+    // KavletDlgHistory.cpp: a command as one undo step, taken as snapshots
+    // through the control surface before and after it.
     void runStep(BoardChange change, const std::function<void()>& command);
     void showSnapshot(const BoardSnapshot* snapshot);
-    void typeCellValue(int id, int value);
-    void moveCellFocus(int id, int rows, int cols);
+
+    // KavletDlgLooks.cpp: the cells drawn by their looks, the style sheet
+    // that paints them, the message's tooltip.
+    void showBoardLooks(const std::string texts[81]);
     void showBoardLooks();
-    // Undo, redo, copy and paste keys; false for any other key, and while an
-    // edit box has the focus.
-    bool boardKey(QKeyEvent* event);
-
-    // KavletDlgCheck.cpp: the cells where two solutions differ, painted
-    // until the board changes; the keys of Check and Show solution.
     void showAmbiguous(const bool ambiguous[81]);
-    void clearAmbiguous();
-    bool checkKey(QKeyEvent* event);
-
-    // KavletDlgLooks.cpp.
     QString cellStyleSheet() const;
     void applyCellStyle();
+
+    // KavletDlgNames.cpp: what assistive technology reads, the tooltips,
+    // and the seed box that selects its text on a click.
     void nameControls();
 
     PaintThrottle m_throttle;
@@ -109,13 +118,15 @@ private:
     QIcon m_icon;
     KavletFileChooser m_files;
     UndoHistory m_history;
-    CellKind m_kinds[81] = {};
-    // What each cell's looks were last made from, so that a step touches
-    // only the cells it changed: the kind its property holds (-1 before the
-    // first), the text its description tells, and whether it is marked
-    // ambiguous. Nothing else sets these properties.
-    int m_shownKinds[81];
-    QString m_describedTexts[81];
-    bool m_shownAmbiguous[81] = {};
-    int m_ambiguousCells = 0;
+    CellLooks m_looks;
+
+    struct Actions {
+        QAction* undo = nullptr;
+        QAction* redo = nullptr;
+        QAction* copy = nullptr;
+        QAction* paste = nullptr;
+        QAction* check = nullptr;
+        QAction* showSolution = nullptr;
+        QAction* about = nullptr;
+    } m_actions;
 };

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <vector>
 
+#include "ui/ControlIds.h"
 #include "ui/KavletDlg.h"
 #include "ui/KavletDlgCell.h"
 #include "ui/KavletDlgUnits.h"
@@ -134,44 +135,45 @@ private:
 
 void CKavletDlg::buildControls()
 {
+    using namespace ControlId;
     setFont(KavletDialogFont());
     Builder add(this);
     setFixedSize(DialogUnits(font()).Size(320, 355));
 
-    add.Button(2, QStringLiteral("Exit"), {261, 265, 32, 14});
+    add.Button(kExit, QStringLiteral("Exit"), {261, 265, 32, 14});
     add.Text(QStringLiteral("Number of Filled Cells:"), {22, 305, 82, 8});
-    add.Button(1004, QStringLiteral(" GO - Solve"), {21, 263, 61, 14});
+    add.Button(kSolve, QStringLiteral(" GO - Solve"), {21, 263, 61, 14});
     for (int r = 0; r < 9; ++r) {
         for (int c = 0; c < 9; ++c) {
-            QPushButton* cell = add.Cell(1006 + 9 * r + c, CellPlace(r, c));
+            QPushButton* cell = add.Cell(Cell(r, c), CellPlace(r, c));
             cell->setText(QString::number(9 * r + c + 1));
         }
     }
-    add.Button(1092, QStringLiteral("Save"), {215, 265, 35, 14});
-    add.Button(1093, QStringLiteral("Clear"), {89, 263, 29, 14});
-    add.Button(1091, QStringLiteral("Load"), {19, 1, 50, 14});
-    add.Edit(1097, {129, 301, 168, 15});
+    add.Button(kSave, QStringLiteral("Save"), {215, 265, 35, 14});
+    add.Button(kClear, QStringLiteral("Clear"), {89, 263, 29, 14});
+    add.Button(kLoad, QStringLiteral("Load"), {19, 1, 50, 14});
+    add.Edit(kMessage, {129, 301, 168, 15});
     add.Text(QStringLiteral("Message:"), {127, 292, 37, 8});
-    add.Edit(1098, {30, 318, 40, 14});
+    add.Edit(kFilledCells, {30, 318, 40, 14});
     add.Text(QStringLiteral("Sudoku"), {136, 1, 41, 16}, Qt::AlignCenter);
-    add.Edit(1101, {130, 319, 37, 12});
+    add.Edit(kSolutions, {130, 319, 37, 12});
     add.Text(QStringLiteral("Solutions."), {175, 321, 31, 10});
     for (int r = 0; r < 9; ++r)
         add.Text(QString::number(r), {19, kRowLabelY[r], 8, 8});
     for (int c = 0; c < 9; ++c) {
         add.Text(QString(QChar('A' + c)), {kColumnLabelX[c], c == 8 ? 28 : 27, 8, c == 0 ? 12 : 8});
     }
-    add.Button(1094, QStringLiteral("Generate"), {214, 246, 36, 14});
-    add.Edit(1095, {261, 246, 18, 12});
+    add.Button(kGenerate, QStringLiteral("Generate"), {214, 246, 36, 14});
+    add.Edit(kPercent, {261, 246, 18, 12});
     add.Text(QStringLiteral("%"), {283, 248, 9, 9});
-    add.Edit(1100, {88, 246, 29, 12});
+    add.Edit(kSeed, {88, 246, 29, 12});
     add.Text(QStringLiteral("Seed:"), {55, 247, 22, 9});
     add.Group(QStringLiteral("Operation"), {14, 240, 290, 43});
     add.Group(QStringLiteral("Information"), {16, 285, 286, 53});
     add.Group(QStringLiteral("Board"), {14, 21, 239, 218});
     add.Text(QStringLiteral("  0         1         2           3          4        5              6          7        8"),
              {37, 39, 208, 10});
-    CMyImages* modes = add.ModeList(1105, {145, 247, 48, 46});
+    CMyImages* modes = add.ModeList(kModeList, {145, 247, 48, 46});
     modes->addSortedItem(QStringLiteral("Unique"));
     modes->addSortedItem(QStringLiteral("Multiple"));
     add.SetTabOrder();

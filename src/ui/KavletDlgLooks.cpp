@@ -1,15 +1,16 @@
-// How the dialog reads: one style sheet that paints each cell by its kind,
-// in colours taken from the palette so it stays readable in a dark one; the
-// names that assistive technology speaks; and the seed box that selects its
-// text when a click gives it the focus.
+// How the board reads: one style sheet that paints each cell by the dynamic
+// properties of its look, in colours taken from the palette so it stays
+// readable in a dark one; the looks drawn onto the cells, only where they
+// changed; the message box's tooltip.
 #include <QEvent>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QPushButton>
+#include <QStyle>
 
 #include "session/MessageMeanings.h"
+#include "ui/ControlIds.h"
 #include "ui/KavletDlg.h"
-#include "ui/MyImages.h"
+#include "ui/KavletDlg.h"
 
 namespace {
 
@@ -19,33 +20,6 @@ QColor Mix(const QColor& a, const QColor& b, double share)
                             static_cast<float>(a.greenF() * share + b.greenF() * (1 - share)),
                             static_cast<float>(a.blueF() * share + b.blueF() * (1 - share)));
 }
-
-// A click puts the cursor where it lands, after the focus came; the whole
-// text is selected once the click is over, unless the click dragged a
-// selection of its own.
-class SelectAllOnClickFocus : public QObject {
-public:
-    explicit SelectAllOnClickFocus(QLineEdit* edit) : QObject(edit), edit_(edit) { edit->installEventFilter(this); }
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::FocusIn) {
-            pending_ = static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason;
-        } else if (event->type() == QEvent::MouseButtonRelease && pending_) {
-            pending_ = false;
-            if (!edit_->hasSelectedText())
-                edit_->selectAll();
-        } else if (event->type() == QEvent::FocusOut) {
-            pending_ = false;
-        }
-        return false;
-    }
-
-private:
-    QLineEdit* edit_;
-    bool pending_ = false;
-};
 
 }  // namespace
 
@@ -83,23 +57,39 @@ void CKavletDlg::changeEvent(QEvent* event)
     QDialog::changeEvent(event);
 }
 
-void CKavletDlg::nameControls()
+void CKavletDlg::showBoardLooks()
 {
-    for (int r = 0; r < 9; ++r) {
-        for (int c = 0; c < 9; ++c) {
-            cellButton(9 * r + c)->setAccessibleName(QStringLiteral("Row %1, column %2").arg(r).arg(QChar('A' + c)));
+    std::string texts[81];
+    for (int i = 0; i < 81; ++i)
+        texts[i] = cellButton(i)->text().toStdString();
+    showBoardLooks(texts);
+}
+
+void CKavletDlg::showBoardLooks(const std::string texts[81])
+{
+    m_looks.Follow(texts);
+    m_looks.DrawChanged([this](int i, const CellLook& look, const CellLook* drawn) {
+        QPushButton* cell = cellButton(i);
+        const bool restyle = !drawn || drawn->kind != look.kind || drawn->ambiguous != look.ambiguous
+                             || drawn->conflict != look.conflict || drawn->highlighted != look.highlighted;
+        if (restyle) {
+            cell->setProperty("kind", QByteArray(KindName(look.kind)));
+            cell->setProperty("ambiguous", look.ambiguous);
+            // A style sheet reads a dynamic property only when the widget
+            // is polished again.
+            cell->style()->unpolish(cell);
+            cell->style()->polish(cell);
+            cell->update();
         }
-    }
-    const auto name = [this](int id, const QString& text) {
-        auto* box = findChild<QWidget*>(QString::number(id), Qt::FindDirectChildrenOnly);
-        box->setAccessibleName(text);
-        return box;
-    };
-    name(1100, QStringLiteral("Seed"));
-    name(1095, QStringLiteral("Percent"));
-    name(1097, QStringLiteral("Message"));
-    name(1098, QStringLiteral("Number of Filled Cells"));
-    name(1101, QStringLiteral("Solutions"))->setToolTip(QString::fromStdString(SolutionsMeaning()));
-    name(1105, QStringLiteral("Mode"));
-    new SelectAllOnClickFocus(findChild<QLineEdit*>(QStringLiteral("1100"), Qt::FindDirectChildrenOnly));
+        if (!drawn || drawn->description != look.description)
+            cell->setAccessibleDescription(QString::fromStdString(look.description));
+    });
+    auto* message = static_cast<QLineEdit*>(control(ControlId::kMessage));
+    message->setToolTip(QString::fromStdString(MessageMeaning(message->text().toStdString())));
+}
+
+void CKavletDlg::showAmbiguous(const bool ambiguous[81])
+{
+    m_looks.SetAmbiguous(ambiguous);
+    showBoardLooks();
 }

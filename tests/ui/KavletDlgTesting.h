@@ -13,7 +13,9 @@
 #include <string>
 #include <vector>
 
+#include "ui/ControlIds.h"
 #include "ui/KavletDlg.h"
+#include "ui/MyImages.h"
 
 namespace kavlet_testing {
 
@@ -28,19 +30,30 @@ inline void ShowActive(QWidget& dialog)
     QVERIFY(QTest::qWaitForWindowActive(&dialog));
 }
 
+// The control of an ID (ui/ControlIds.h).
+inline QWidget* Widget(const QWidget& dialog, int id)
+{
+    return dialog.findChild<QWidget*>(QString::number(id), Qt::FindDirectChildrenOnly);
+}
+
 inline QPushButton* Button(const QWidget& dialog, int id)
 {
-    return dialog.findChild<QPushButton*>(QString::number(id), Qt::FindDirectChildrenOnly);
+    return qobject_cast<QPushButton*>(Widget(dialog, id));
 }
 
 inline QPushButton* Cell(const QWidget& dialog, int row, int col)
 {
-    return Button(dialog, 1006 + 9 * row + col);
+    return Button(dialog, ControlId::Cell(row, col));
 }
 
 inline QLineEdit* Edit(const QWidget& dialog, int id)
 {
-    return dialog.findChild<QLineEdit*>(QString::number(id), Qt::FindDirectChildrenOnly);
+    return qobject_cast<QLineEdit*>(Widget(dialog, id));
+}
+
+inline CMyImages* ModeList(const QWidget& dialog)
+{
+    return qobject_cast<CMyImages*>(Widget(dialog, ControlId::kModeList));
 }
 
 // The 81 cell texts as the buttons show them, row-major.
@@ -75,36 +88,23 @@ inline void EnterBoard(CKavletDlg& dialog, const std::string& board)
     }
 }
 
-// Calls answer once, with the first modal widget of type W that becomes
-// active. The timer belongs to owner, so it never outlives the test.
+// Calls answer once, with the first modal window or pop-up menu of type W
+// that becomes active. The timer belongs to owner, so it never outlives the
+// test.
 template <typename W>
-void WhenModal(QObject* owner, std::function<void(W*)> answer)
+void WhenOpen(QObject* owner, std::function<void(W*)> answer)
 {
     auto* timer = new QTimer(owner);
     timer->setInterval(5);
     QObject::connect(timer, &QTimer::timeout, owner, [timer, answer] {
-        W* widget = qobject_cast<W*>(QApplication::activeModalWidget());
+        W* widget = qobject_cast<W*>(QApplication::activePopupWidget());
+        if (!widget)
+            widget = qobject_cast<W*>(QApplication::activeModalWidget());
         if (!widget || !widget->isVisible())
             return;
         timer->stop();
         timer->deleteLater();
         answer(widget);
-    });
-    timer->start();
-}
-
-// The same for the pop-up menu that a context-menu event opens.
-inline void WhenPopup(QObject* owner, std::function<void(QMenu*)> answer)
-{
-    auto* timer = new QTimer(owner);
-    timer->setInterval(5);
-    QObject::connect(timer, &QTimer::timeout, owner, [timer, answer] {
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        if (!menu || !menu->isVisible())
-            return;
-        timer->stop();
-        timer->deleteLater();
-        answer(menu);
     });
     timer->start();
 }

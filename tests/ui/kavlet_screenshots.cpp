@@ -12,6 +12,7 @@
 #include <QStyleFactory>
 #include <QTest>
 
+#include "ui/ControlIds.h"
 #include "ui/KavletDlg.h"
 #include "ui/MyImages.h"
 
@@ -65,9 +66,9 @@ int main(int argc, char** argv)
     dialog.show();
     if (!QTest::qWaitForWindowExposed(&dialog))
         return 1;
-    dialog.findChild<CMyImages*>(QStringLiteral("1105"))->setCurrentIndex(1);
+    dialog.findChild<CMyImages*>(QString::number(ControlId::kModeList))->setCurrentIndex(1);
     dialog.Seed().SetText("42");
-    Button(dialog, 1094)->click();
+    Button(dialog, ControlId::kGenerate)->click();
     // The puzzle with a digit typed into its first empty cell that repeats
     // one of its row, copied and pasted back, which marks it.
     for (int i = 0; i < 81; ++i) {
@@ -76,7 +77,7 @@ int main(int argc, char** argv)
         const std::string repeated = dialog.Cells().At(i / 9, i % 9 == 0 ? 1 : 0).GetText();
         if (repeated == "0")
             continue;
-        QPushButton* cell = Button(dialog, 1006 + i);
+        QPushButton* cell = Button(dialog, ControlId::kFirstCell + i);
         cell->setFocus();
         QTest::keyClick(cell, Qt::Key(Qt::Key_0 + std::stoi(repeated)));
         QTest::keyClick(cell, Qt::Key_C, Qt::ControlModifier);
@@ -86,17 +87,17 @@ int main(int argc, char** argv)
     Save(dialog, folder + "/kavlet-entering" + suffix + ".png");
 
     // The same puzzle solved.
-    Button(dialog, 1094)->click();
-    Button(dialog, 1004)->click();
+    Button(dialog, ControlId::kGenerate)->click();
+    Button(dialog, ControlId::kSolve)->click();
     Save(dialog, folder + "/kavlet" + suffix + ".png");
 
     // A "Multiple" puzzle with 40 percent of its cells filled, checked: the
     // cells where its first two solutions differ stand out.
-    dialog.findChild<CMyImages*>(QStringLiteral("1105"))->setCurrentIndex(0);
+    dialog.findChild<CMyImages*>(QString::number(ControlId::kModeList))->setCurrentIndex(0);
     dialog.Seed().SetText("42");
     dialog.Percent().SetText("40");
-    Button(dialog, 1094)->click();
-    QPushButton* cell = Button(dialog, 1006);
+    Button(dialog, ControlId::kGenerate)->click();
+    QPushButton* cell = Button(dialog, ControlId::Cell(0, 0));
     cell->setFocus();
     QTest::keyClick(cell, Qt::Key_K, Qt::ControlModifier);
     Save(dialog, folder + "/kavlet-check" + suffix + ".png");

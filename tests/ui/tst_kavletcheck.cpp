@@ -6,11 +6,10 @@
 // and its undo.
 #include <QContextMenuEvent>
 #include <QtTest>
-#include <memory>
 
 #include "BruteForce.h"
 #include "KavletDlgTesting.h"
-#include "WorkDir.h"
+#include "KavletTestCase.h"
 #include "ui/KavletDlg.h"
 
 using namespace kavlet_testing;
@@ -73,13 +72,10 @@ void PressOnCell(CKavletDlg& dialog, Qt::Key key, Qt::KeyboardModifiers modifier
 
 }  // namespace
 
-class tst_KavletCheck : public QObject {
+class tst_KavletCheck : public KavletTestCase {
     Q_OBJECT
 
 private Q_SLOTS:
-    void init();
-    void cleanup();
-
     void checkShowsTheCount_data();
     void checkShowsTheCount();
     void menuItemsRunTheCommands_data();
@@ -87,20 +83,7 @@ private Q_SLOTS:
     void ambiguousCellsArePaintedUntilTheBoardChanges();
     void showSolutionFinishesWhatGoSolveCannot();
 
-private:
-    std::unique_ptr<ScopedWorkDir> workDir_;
 };
-
-void tst_KavletCheck::init()
-{
-    workDir_ = std::make_unique<ScopedWorkDir>();
-}
-
-void tst_KavletCheck::cleanup()
-{
-    workDir_.reset();
-    QTRY_VERIFY2(QApplication::topLevelWidgets().isEmpty(), "a window outlived its test");
-}
 
 void tst_KavletCheck::checkShowsTheCount_data()
 {
@@ -138,14 +121,14 @@ void tst_KavletCheck::checkShowsTheCount()
     EnterBoard(dialog, board.toStdString());
     if (!mark.isEmpty())
         Cell(dialog, 4, 4)->setText(mark);
-    Edit(dialog, 1101)->setText("solutions before");
-    Edit(dialog, 1098)->setText("filled before");
+    Edit(dialog, ControlId::kSolutions)->setText("solutions before");
+    Edit(dialog, ControlId::kFilledCells)->setText("filled before");
     const std::vector<std::string> before = CellTexts(dialog);
 
     PressOnCell(dialog, Qt::Key_K, Qt::ControlModifier);
-    QCOMPARE(Edit(dialog, 1097)->text(), message);
-    QCOMPARE(Edit(dialog, 1101)->text(), solutions);
-    QCOMPARE(Edit(dialog, 1098)->text(), QString("filled before"));
+    QCOMPARE(Edit(dialog, ControlId::kMessage)->text(), message);
+    QCOMPARE(Edit(dialog, ControlId::kSolutions)->text(), solutions);
+    QCOMPARE(Edit(dialog, ControlId::kFilledCells)->text(), QString("filled before"));
     QCOMPARE(AmbiguousCells(dialog), ambiguous);
     QVERIFY2(CellTexts(dialog) == before, "Check changes no cell");
 }
@@ -166,7 +149,7 @@ void tst_KavletCheck::menuItemsRunTheCommands()
     ShowActive(dialog);
     EnterBoard(dialog, kPuzzle);
     bool triggered = false;
-    WhenPopup(this, [&triggered, item](QMenu* menu) {
+    WhenOpen<QMenu>(this, [&triggered, item](QMenu* menu) {
         for (QAction* action : menu->actions()) {
             if (action->text() == item) {
                 action->trigger();
@@ -179,7 +162,7 @@ void tst_KavletCheck::menuItemsRunTheCommands()
     QContextMenuEvent event(QContextMenuEvent::Mouse, at, dialog.mapToGlobal(at));
     QApplication::sendEvent(&dialog, &event);
     QVERIFY(triggered);
-    QCOMPARE(Edit(dialog, 1097)->text(), QString("Check: one solution."));
+    QCOMPARE(Edit(dialog, ControlId::kMessage)->text(), QString("Check: one solution."));
     QCOMPARE(Board(dialog) != kPuzzle, fills);
     if (fills) {
         QVERIFY(IsSolutionOf(Board(dialog), kPuzzle));
@@ -219,7 +202,7 @@ void tst_KavletCheck::ambiguousCellsArePaintedUntilTheBoardChanges()
 
     // Show solution marks them too, on its filled board, until a click.
     PressOnCell(dialog, Qt::Key_K, Qt::ControlModifier | Qt::ShiftModifier);
-    QCOMPARE(Edit(dialog, 1097)->text(), QString("Check: 2 solutions."));
+    QCOMPARE(Edit(dialog, ControlId::kMessage)->text(), QString("Check: 2 solutions."));
     QVERIFY(IsSolutionOf(Board(dialog), twoWay));
     QCOMPARE(AmbiguousCells(dialog), rectangle);
     QTest::mouseClick(Cell(dialog, 0, 8), Qt::LeftButton);
@@ -231,22 +214,22 @@ void tst_KavletCheck::showSolutionFinishesWhatGoSolveCannot()
     CKavletDlg dialog;
     ShowActive(dialog);
     EnterBoard(dialog, kLimitPuzzle);
-    QTest::mouseClick(Button(dialog, 1004), Qt::LeftButton);
-    QCOMPARE(Edit(dialog, 1097)->text(), QString("Err.No.5: Too many trials.>10"));
+    QTest::mouseClick(Button(dialog, ControlId::kSolve), Qt::LeftButton);
+    QCOMPARE(Edit(dialog, ControlId::kMessage)->text(), QString("Err.No.5: Too many trials.>10"));
     PressOnCell(dialog, Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(Board(dialog), kLimitPuzzle);
     const std::vector<std::string> typed = CellTexts(dialog);
-    const QString message = Edit(dialog, 1097)->text();
-    const QString filled = Edit(dialog, 1098)->text();
-    const QString solutions = Edit(dialog, 1101)->text();
+    const QString message = Edit(dialog, ControlId::kMessage)->text();
+    const QString filled = Edit(dialog, ControlId::kFilledCells)->text();
+    const QString solutions = Edit(dialog, ControlId::kSolutions)->text();
     QList<QString> kinds;
     for (int i = 0; i < 81; ++i)
         kinds.append(Kind(dialog, i));
 
     PressOnCell(dialog, Qt::Key_K, Qt::ControlModifier | Qt::ShiftModifier);
-    QCOMPARE(Edit(dialog, 1097)->text(), QString("Check: one solution."));
-    QCOMPARE(Edit(dialog, 1098)->text(), QString("81"));
-    QCOMPARE(Edit(dialog, 1101)->text(), QString("1"));
+    QCOMPARE(Edit(dialog, ControlId::kMessage)->text(), QString("Check: one solution."));
+    QCOMPARE(Edit(dialog, ControlId::kFilledCells)->text(), QString("81"));
+    QCOMPARE(Edit(dialog, ControlId::kSolutions)->text(), QString("1"));
     QVERIFY(IsSolutionOf(Board(dialog), kLimitPuzzle));
     for (int i = 0; i < 81; ++i) {
         const bool given = kLimitPuzzle[static_cast<size_t>(i)] != '.';
@@ -261,9 +244,9 @@ void tst_KavletCheck::showSolutionFinishesWhatGoSolveCannot()
     // One undo step gives back the puzzle, its boxes and its kinds.
     PressOnCell(dialog, Qt::Key_Z, Qt::ControlModifier);
     QVERIFY(CellTexts(dialog) == typed);
-    QCOMPARE(Edit(dialog, 1097)->text(), message);
-    QCOMPARE(Edit(dialog, 1098)->text(), filled);
-    QCOMPARE(Edit(dialog, 1101)->text(), solutions);
+    QCOMPARE(Edit(dialog, ControlId::kMessage)->text(), message);
+    QCOMPARE(Edit(dialog, ControlId::kFilledCells)->text(), filled);
+    QCOMPARE(Edit(dialog, ControlId::kSolutions)->text(), solutions);
     for (int i = 0; i < 81; ++i)
         QCOMPARE(Kind(dialog, i), kinds[i]);
 }

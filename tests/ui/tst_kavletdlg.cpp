@@ -7,11 +7,10 @@
 #include <QLabel>
 #include <QtTest>
 #include <functional>
-#include <memory>
 
 #include "BruteForce.h"
 #include "KavletDlgTesting.h"
-#include "WorkDir.h"
+#include "KavletTestCase.h"
 #include "ui/KavletAbout.h"
 #include "ui/KavletDlg.h"
 #include "ui/MyImages.h"
@@ -28,10 +27,15 @@ const std::string kPuzzle =
 // The tab stops in the order Tab visits them.
 QStringList TabStopIds()
 {
-    QStringList ids = {"2", "1004"};
-    for (int id = 1006; id <= 1086; ++id)
+    using namespace ControlId;
+    QList<int> order = {kExit, kSolve};
+    for (int id = kFirstCell; id <= kLastCell; ++id)
+        order << id;
+    order << kSave << kClear << kLoad << kMessage << kFilledCells << kSolutions << kGenerate << kPercent << kSeed
+          << kModeList;
+    QStringList ids;
+    for (const int id : order)
         ids << QString::number(id);
-    ids << "1092" << "1093" << "1091" << "1097" << "1098" << "1101" << "1094" << "1095" << "1100" << "1105";
     return ids;
 }
 
@@ -55,13 +59,10 @@ private:
 
 }  // namespace
 
-class tst_KavletDlg : public QObject {
+class tst_KavletDlg : public KavletTestCase {
     Q_OBJECT
 
 private Q_SLOTS:
-    void init();
-    void cleanup();
-
     void startTexts();
     void tabStopsInOrderWithTheirIds();
     void captionsFitAndControlsStayApart();
@@ -80,48 +81,35 @@ private Q_SLOTS:
     void modeListSelection();
     void aboutBoxFromContextMenu();
 
-private:
-    std::unique_ptr<ScopedWorkDir> workDir_;
 };
-
-void tst_KavletDlg::init()
-{
-    workDir_ = std::make_unique<ScopedWorkDir>();
-}
-
-void tst_KavletDlg::cleanup()
-{
-    workDir_.reset();
-    QTRY_VERIFY2(QApplication::topLevelWidgets().isEmpty(), "a window outlived its test");
-}
 
 void tst_KavletDlg::startTexts()
 {
     CKavletDlg dialog;
     QCOMPARE(dialog.windowTitle(), QString("Sudoku"));
     QVERIFY(!dialog.windowIcon().isNull());
-    QCOMPARE(Edit(dialog, 1095)->text(), QString("50"));
-    QCOMPARE(Edit(dialog, 1100)->text(), QString(" "));
-    QCOMPARE(Edit(dialog, 1098)->text(), QString("0"));
-    QCOMPARE(Edit(dialog, 1101)->text(), QString("0"));
-    QCOMPARE(Edit(dialog, 1097)->text(), QString(""));
+    QCOMPARE(Edit(dialog, ControlId::kPercent)->text(), QString("50"));
+    QCOMPARE(Edit(dialog, ControlId::kSeed)->text(), QString(" "));
+    QCOMPARE(Edit(dialog, ControlId::kFilledCells)->text(), QString("0"));
+    QCOMPARE(Edit(dialog, ControlId::kSolutions)->text(), QString("0"));
+    QCOMPARE(Edit(dialog, ControlId::kMessage)->text(), QString(""));
     for (const std::string& text : CellTexts(dialog))
         QCOMPARE(text, std::string(" 0"));
-    auto* modes = dialog.findChild<CMyImages*>("1105");
+    auto* modes = ModeList(dialog);
     QVERIFY(modes);
     QCOMPARE(modes->count(), 2);
     QCOMPARE(modes->itemText(0), QString("Multiple"));
     QCOMPARE(modes->itemText(1), QString("Unique"));
     QCOMPARE(modes->currentText(), QString("Multiple"));
     QCOMPARE(dialog.Mode().GetSelection(), 0);
-    QCOMPARE(Button(dialog, 1004)->text(), QString(" GO - Solve"));
+    QCOMPARE(Button(dialog, ControlId::kSolve)->text(), QString(" GO - Solve"));
 }
 
 void tst_KavletDlg::tabStopsInOrderWithTheirIds()
 {
     CKavletDlg dialog;
     QStringList visited;
-    QWidget* first = Button(dialog, 2);
+    QWidget* first = Button(dialog, ControlId::kExit);
     QVERIFY(first);
     QWidget* widget = first;
     do {
@@ -205,12 +193,12 @@ void tst_KavletDlg::solveShowsTheSolution()
     CKavletDlg dialog;
     ShowActive(dialog);
     EnterBoard(dialog, kPuzzle);
-    QTest::mouseClick(Button(dialog, 1004), Qt::LeftButton);
-    QCOMPARE(Edit(dialog, 1097)->text(), QString("Finished"));
-    QCOMPARE(Edit(dialog, 1101)->text(), QString("1"));
-    QCOMPARE(Edit(dialog, 1098)->text(), QString("81"));
+    QTest::mouseClick(Button(dialog, ControlId::kSolve), Qt::LeftButton);
+    QCOMPARE(Edit(dialog, ControlId::kMessage)->text(), QString("Finished"));
+    QCOMPARE(Edit(dialog, ControlId::kSolutions)->text(), QString("1"));
+    QCOMPARE(Edit(dialog, ControlId::kFilledCells)->text(), QString("81"));
     QVERIFY2(IsSolutionOf(Board(dialog), kPuzzle), Board(dialog).c_str());
-    QVERIFY(QFile::exists(QString::fromStdString(workDir_->DumpPath())));
+    QVERIFY(QFile::exists(QString::fromStdString(WorkDir().DumpPath())));
 }
 
 void tst_KavletDlg::solveRepaintsTheGridWhileItRuns()
@@ -220,7 +208,7 @@ void tst_KavletDlg::solveRepaintsTheGridWhileItRuns()
     EnterBoard(dialog, kLimitPuzzle);
     // The filled-cells box changes only in the grid check after the search,
     // so a paint while it still shows "0" is one from inside the search.
-    QLineEdit* filled = Edit(dialog, 1098);
+    QLineEdit* filled = Edit(dialog, ControlId::kFilledCells);
     PaintCounter counter([filled] { return filled->text() == "0"; });
     for (int i = 0; i < 81; ++i)
         Cell(dialog, i / 9, i % 9)->installEventFilter(&counter);
@@ -228,12 +216,12 @@ void tst_KavletDlg::solveRepaintsTheGridWhileItRuns()
     counter.paints = 0;
     QElapsedTimer clock;
     clock.start();
-    QTest::mouseClick(Button(dialog, 1004), Qt::LeftButton);
+    QTest::mouseClick(Button(dialog, ControlId::kSolve), Qt::LeftButton);
     // A frame is 16 ms; the clock is read every few dozen texts.
     if (clock.elapsed() < 24)
         QSKIP("the solve ended within a frame");
     QVERIFY(counter.paints > 0);
-    QCOMPARE(Edit(dialog, 1097)->text(), QString("Err.No.5: Too many trials.>10"));
+    QCOMPARE(Edit(dialog, ControlId::kMessage)->text(), QString("Err.No.5: Too many trials.>10"));
     QVERIFY(filled->text() != "0");
 }
 
@@ -249,20 +237,20 @@ void tst_KavletDlg::generateRepeatsForASeed()
     QFETCH(int, mode);
     CKavletDlg dialog;
     ShowActive(dialog);
-    dialog.findChild<CMyImages*>("1105")->setCurrentIndex(mode);
-    QLineEdit* seed = Edit(dialog, 1100);
+    ModeList(dialog)->setCurrentIndex(mode);
+    QLineEdit* seed = Edit(dialog, ControlId::kSeed);
     seed->clear();
     QTest::keyClicks(seed, "42");
-    QTest::mouseClick(Button(dialog, 1094), Qt::LeftButton);
+    QTest::mouseClick(Button(dialog, ControlId::kGenerate), Qt::LeftButton);
     const std::string first = Board(dialog);
     const std::vector<std::string> firstTexts = CellTexts(dialog);
     // Something else on the board first, so the second run must rebuild it.
-    QTest::mouseClick(Button(dialog, 1093), Qt::LeftButton);
-    QTest::mouseClick(Button(dialog, 1094), Qt::LeftButton);
+    QTest::mouseClick(Button(dialog, ControlId::kClear), Qt::LeftButton);
+    QTest::mouseClick(Button(dialog, ControlId::kGenerate), Qt::LeftButton);
     QVERIFY(CellTexts(dialog) == firstTexts);
 
     const int filled = static_cast<int>(std::count_if(first.begin(), first.end(), [](char ch) { return ch != '.'; }));
-    QCOMPARE(Edit(dialog, 1098)->text(), QString::number(filled));
+    QCOMPARE(Edit(dialog, ControlId::kFilledCells)->text(), QString::number(filled));
     QVERIFY(filled > 0 && filled < 81);
     QVERIFY(HasNoCollision(first));
     if (mode == 1)
@@ -274,47 +262,48 @@ void tst_KavletDlg::clearEmptiesTheBoard()
     CKavletDlg dialog;
     ShowActive(dialog);
     EnterBoard(dialog, kPuzzle);
-    Edit(dialog, 1097)->setText("Warn.No.4: one cell already exists.");
-    Edit(dialog, 1098)->setText("27");
-    QTest::mouseClick(Button(dialog, 1093), Qt::LeftButton);
+    Edit(dialog, ControlId::kMessage)->setText("Warn.No.4: one cell already exists.");
+    Edit(dialog, ControlId::kFilledCells)->setText("27");
+    QTest::mouseClick(Button(dialog, ControlId::kClear), Qt::LeftButton);
     for (const std::string& text : CellTexts(dialog))
         QCOMPARE(text, std::string("0"));
-    QCOMPARE(Edit(dialog, 1098)->text(), QString("0"));
-    QCOMPARE(Edit(dialog, 1101)->text(), QString(" 0"));
-    QCOMPARE(Edit(dialog, 1097)->text(), QString(""));
+    QCOMPARE(Edit(dialog, ControlId::kFilledCells)->text(), QString("0"));
+    QCOMPARE(Edit(dialog, ControlId::kSolutions)->text(), QString(" 0"));
+    QCOMPARE(Edit(dialog, ControlId::kMessage)->text(), QString(""));
 }
 
 void tst_KavletDlg::closing_data()
 {
     QTest::addColumn<QString>("how");
+    QTest::addColumn<int>("box");
     QTest::addColumn<int>("result");
-    QTest::newRow("Escape") << "escape" << int(QDialog::Rejected);
-    QTest::newRow("Exit") << "exit" << int(QDialog::Rejected);
-    QTest::newRow("close box") << "close" << int(QDialog::Rejected);
-    QTest::newRow("Enter in the percent box") << "enter 1095" << int(QDialog::Accepted);
-    QTest::newRow("Enter in the seed box") << "enter 1100" << int(QDialog::Accepted);
-    QTest::newRow("Enter in the message box") << "enter 1097" << int(QDialog::Accepted);
-    QTest::newRow("Enter in the mode list") << "enter 1105" << int(QDialog::Accepted);
+    QTest::newRow("Escape") << "escape" << 0 << int(QDialog::Rejected);
+    QTest::newRow("Exit") << "exit" << 0 << int(QDialog::Rejected);
+    QTest::newRow("close box") << "close" << 0 << int(QDialog::Rejected);
+    QTest::newRow("Enter in the percent box") << "enter" << ControlId::kPercent << int(QDialog::Accepted);
+    QTest::newRow("Enter in the seed box") << "enter" << ControlId::kSeed << int(QDialog::Accepted);
+    QTest::newRow("Enter in the message box") << "enter" << ControlId::kMessage << int(QDialog::Accepted);
+    QTest::newRow("Enter in the mode list") << "enter" << ControlId::kModeList << int(QDialog::Accepted);
 }
 
 void tst_KavletDlg::closing()
 {
     QFETCH(QString, how);
+    QFETCH(int, box);
     QFETCH(int, result);
     CKavletDlg dialog;
     ShowActive(dialog);
     if (how == "escape") {
         QTest::keyClick(dialog.focusWidget(), Qt::Key_Escape);
     } else if (how == "exit") {
-        QTest::mouseClick(Button(dialog, 2), Qt::LeftButton);
+        QTest::mouseClick(Button(dialog, ControlId::kExit), Qt::LeftButton);
     } else if (how == "close") {
         QVERIFY(dialog.close());
     } else {
-        const QString id = how.section(' ', 1);
-        QWidget* box = dialog.findChild<QWidget*>(id, Qt::FindDirectChildrenOnly);
-        box->setFocus();
-        QTRY_COMPARE(dialog.focusWidget(), box);
-        QTest::keyClick(box, Qt::Key_Return);
+        QWidget* focused = Widget(dialog, box);
+        focused->setFocus();
+        QTRY_COMPARE(dialog.focusWidget(), focused);
+        QTest::keyClick(focused, Qt::Key_Return);
     }
     QVERIFY(!dialog.isVisible());
     QCOMPARE(dialog.result(), result);
@@ -359,7 +348,7 @@ void tst_KavletDlg::modeListSelection()
     QFETCH(int, selection);
     CKavletDlg dialog;
     ShowActive(dialog);
-    auto* modes = dialog.findChild<CMyImages*>("1105");
+    auto* modes = ModeList(dialog);
     modes->setFocus();
     modes->lineEdit()->selectAll();
     QTest::keyClick(modes->lineEdit(), Qt::Key_Backspace);
@@ -380,7 +369,7 @@ void tst_KavletDlg::aboutBoxFromContextMenu()
     const std::vector<std::string> board = CellTexts(dialog);
 
     QStringList entries;
-    WhenPopup(this, [&entries](QMenu* menu) {
+    WhenOpen<QMenu>(this, [&entries](QMenu* menu) {
         for (QAction* action : menu->actions())
             entries << (action->isSeparator() ? QString("-") : action->text());
         menu->setActiveAction(menu->actions().constLast());
@@ -389,7 +378,7 @@ void tst_KavletDlg::aboutBoxFromContextMenu()
     QString title;
     QStringList texts;
     bool hasIcon = false;
-    WhenModal<CAboutDlg>(this, [&](CAboutDlg* about) {
+    WhenOpen<CAboutDlg>(this, [&](CAboutDlg* about) {
         title = about->windowTitle();
         for (QLabel* label : about->findChildren<QLabel*>()) {
             if (label->pixmap().isNull()) {

@@ -7,11 +7,10 @@
 #include <QContextMenuEvent>
 #include <QFileDialog>
 #include <QtTest>
-#include <memory>
 
 #include "BruteForce.h"
 #include "KavletDlgTesting.h"
-#include "WorkDir.h"
+#include "KavletTestCase.h"
 #include "ui/KavletDlg.h"
 #include "ui/MyImages.h"
 
@@ -37,7 +36,7 @@ struct Shown {
 
 Shown Showing(const QWidget& dialog)
 {
-    return {CellTexts(dialog), Edit(dialog, 1097)->text(), Edit(dialog, 1098)->text(), Edit(dialog, 1101)->text()};
+    return {CellTexts(dialog), Edit(dialog, ControlId::kMessage)->text(), Edit(dialog, ControlId::kFilledCells)->text(), Edit(dialog, ControlId::kSolutions)->text()};
 }
 
 QString Kind(const QWidget& dialog, int row, int col)
@@ -88,13 +87,10 @@ void WriteFile(const QString& path, const QByteArray& bytes)
 
 }  // namespace
 
-class tst_KavletEntry : public QObject {
+class tst_KavletEntry : public KavletTestCase {
     Q_OBJECT
 
 private Q_SLOTS:
-    void init();
-    void cleanup();
-
     void cellKeys_data();
     void cellKeys();
     void arrowsMoveByRowAndColumn_data();
@@ -118,25 +114,11 @@ private Q_SLOTS:
 private:
     // Chooses path in the Load dialog that the next Load opens.
     void answerLoad(const QString& path);
-    QString Path(const QString& name) const { return QString::fromStdString(workDir_->Run()) + "/" + name; }
-
-    std::unique_ptr<ScopedWorkDir> workDir_;
 };
-
-void tst_KavletEntry::init()
-{
-    workDir_ = std::make_unique<ScopedWorkDir>();
-}
-
-void tst_KavletEntry::cleanup()
-{
-    workDir_.reset();
-    QTRY_VERIFY2(QApplication::topLevelWidgets().isEmpty(), "a window outlived its test");
-}
 
 void tst_KavletEntry::answerLoad(const QString& path)
 {
-    WhenModal<QFileDialog>(this, [path](QFileDialog* files) {
+    WhenOpen<QFileDialog>(this, [path](QFileDialog* files) {
         files->selectFile(path);
         static_cast<QDialog*>(files)->accept();
     });
@@ -169,7 +151,7 @@ void tst_KavletEntry::cellKeys()
     // Both 5s in row 0: only a grid check would mark them.
     Cell(dialog, 0, 0)->setText("5");
     Cell(dialog, 3, 5)->setText("8");
-    Edit(dialog, 1097)->setText("earlier");
+    Edit(dialog, ControlId::kMessage)->setText("earlier");
     const Shown before = Showing(dialog);
     QPushButton* cell = Cell(dialog, 3, 5);
     Focus(cell);
@@ -224,8 +206,8 @@ void tst_KavletEntry::undoAfterTheIterationLimitGivesBackTheTypedPuzzle()
     const Shown typed = Showing(dialog);
     QCOMPARE(Board(dialog), kLimitPuzzle);
 
-    QTest::mouseClick(Button(dialog, 1004), Qt::LeftButton);
-    const QString outcome = Edit(dialog, 1097)->text();
+    QTest::mouseClick(Button(dialog, ControlId::kSolve), Qt::LeftButton);
+    const QString outcome = Edit(dialog, ControlId::kMessage)->text();
     QCOMPARE(outcome, QString("Err.No.5: Too many trials.>10"));
     QVERIFY(Board(dialog) != kLimitPuzzle);
 
@@ -235,8 +217,8 @@ void tst_KavletEntry::undoAfterTheIterationLimitGivesBackTheTypedPuzzle()
 
     // The guesses follow the clock, so the count found before the limit may
     // differ from one second to the next; the outcome may not.
-    QTest::mouseClick(Button(dialog, 1004), Qt::LeftButton);
-    QCOMPARE(Edit(dialog, 1097)->text(), outcome);
+    QTest::mouseClick(Button(dialog, ControlId::kSolve), Qt::LeftButton);
+    QCOMPARE(Edit(dialog, ControlId::kMessage)->text(), outcome);
 
     // Redo after undoing the second solve shows its outcome again.
     Focus(Cell(dialog, 4, 4));
@@ -267,24 +249,24 @@ void tst_KavletEntry::undoAndRedoEachCommand()
     ShowActive(dialog);
     EnterBoard(dialog, kPuzzle);
     Cell(dialog, 1, 1)->setText(" 3");
-    Edit(dialog, 1097)->setText("Warn.No.4: one cell already exists.");
-    Edit(dialog, 1098)->setText("31");
+    Edit(dialog, ControlId::kMessage)->setText("Warn.No.4: one cell already exists.");
+    Edit(dialog, ControlId::kFilledCells)->setText("31");
     const Shown before = Showing(dialog);
 
     if (command == "load") {
         answerLoad(Path("other.txt"));
-        QTest::mouseClick(Button(dialog, 1091), Qt::LeftButton);
+        QTest::mouseClick(Button(dialog, ControlId::kLoad), Qt::LeftButton);
     } else if (command == "paste") {
         QGuiApplication::clipboard()->setText(QString::fromStdString(other));
         Focus(Cell(dialog, 0, 0));
         Press(dialog, Qt::Key_V, Qt::ControlModifier);
     } else if (command == "generate") {
-        Edit(dialog, 1100)->setText("42");
-        QTest::mouseClick(Button(dialog, 1094), Qt::LeftButton);
+        Edit(dialog, ControlId::kSeed)->setText("42");
+        QTest::mouseClick(Button(dialog, ControlId::kGenerate), Qt::LeftButton);
     } else if (command == "clear") {
-        QTest::mouseClick(Button(dialog, 1093), Qt::LeftButton);
+        QTest::mouseClick(Button(dialog, ControlId::kClear), Qt::LeftButton);
     } else if (command == "solve") {
-        QTest::mouseClick(Button(dialog, 1004), Qt::LeftButton);
+        QTest::mouseClick(Button(dialog, ControlId::kSolve), Qt::LeftButton);
     } else if (command == "click") {
         QTest::mouseClick(Cell(dialog, 8, 8), Qt::LeftButton);
     } else {
@@ -294,7 +276,7 @@ void tst_KavletEntry::undoAndRedoEachCommand()
     const Shown after = Showing(dialog);
     QVERIFY2(!(after == before), "the command changed the board or the boxes");
 
-    Focus(Button(dialog, 1093));
+    Focus(Button(dialog, ControlId::kClear));
     Press(dialog, Qt::Key_Z, Qt::ControlModifier);
     QVERIFY(Showing(dialog) == before);
     Press(dialog, Qt::Key_Z, Qt::ControlModifier);
@@ -348,7 +330,8 @@ void tst_KavletEntry::keepsAThousandSteps()
 void tst_KavletEntry::editBoxesKeepTheirKeys_data()
 {
     QTest::addColumn<int>("id");
-    for (int id : {1097, 1098, 1101, 1095, 1100, 1105})
+    using namespace ControlId;
+    for (int id : {kMessage, kFilledCells, kSolutions, kPercent, kSeed, kModeList})
         QTest::addRow("%d", id) << id;
 }
 
@@ -358,7 +341,7 @@ void tst_KavletEntry::editBoxesKeepTheirKeys()
     CKavletDlg dialog;
     ShowActive(dialog);
     QTest::mouseClick(Cell(dialog, 0, 0), Qt::LeftButton);
-    QWidget* box = dialog.findChild<QWidget*>(QString::number(id), Qt::FindDirectChildrenOnly);
+    QWidget* box = Widget(dialog, id);
     auto* combo = qobject_cast<QComboBox*>(box);
     QLineEdit* edit = combo ? combo->lineEdit() : qobject_cast<QLineEdit*>(box);
     Focus(box);
@@ -377,6 +360,11 @@ void tst_KavletEntry::editBoxesKeepTheirKeys()
     Press(dialog, Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(CellTexts(dialog), cells);
     QCOMPARE(Cell(dialog, 0, 0)->text(), QString(" 1"));
+    // Check puzzle and Show solution would write their count.
+    Press(dialog, Qt::Key_K, Qt::ControlModifier);
+    Press(dialog, Qt::Key_K, Qt::ControlModifier | Qt::ShiftModifier);
+    QVERIFY(!Edit(dialog, ControlId::kMessage)->text().startsWith("Check:"));
+    QCOMPARE(CellTexts(dialog), cells);
 
     // Back on the board, the click is still there to undo.
     Focus(Cell(dialog, 5, 5));
@@ -398,15 +386,15 @@ void tst_KavletEntry::copyThenPasteRoundTrip()
     QCOMPARE(QGuiApplication::clipboard()->text().toStdString(), expected + "\n");
     QCOMPARE(Cell(dialog, 0, 1)->text(), QString("-3"));
 
-    QTest::mouseClick(Button(dialog, 1093), Qt::LeftButton);
+    QTest::mouseClick(Button(dialog, ControlId::kClear), Qt::LeftButton);
     Focus(Cell(dialog, 4, 4));
     Press(dialog, Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(Board(dialog), expected);
     // Shown as Load shows a file, then checked.
     QCOMPARE(Cell(dialog, 0, 0)->text(), QString("3"));
     QCOMPARE(Cell(dialog, 0, 1)->text(), QString("0"));
-    QCOMPARE(Edit(dialog, 1098)->text(), QString::number(81 - std::count(expected.begin(), expected.end(), '.')));
-    QCOMPARE(Edit(dialog, 1101)->text(), QString(" 0"));
+    QCOMPARE(Edit(dialog, ControlId::kFilledCells)->text(), QString::number(81 - std::count(expected.begin(), expected.end(), '.')));
+    QCOMPARE(Edit(dialog, ControlId::kSolutions)->text(), QString(" 0"));
 }
 
 void tst_KavletEntry::badTextLeavesTheBoard()
@@ -414,7 +402,7 @@ void tst_KavletEntry::badTextLeavesTheBoard()
     CKavletDlg dialog;
     ShowActive(dialog);
     EnterBoard(dialog, kPuzzle);
-    Edit(dialog, 1098)->setText("30");
+    Edit(dialog, ControlId::kFilledCells)->setText("30");
     const Shown before = Showing(dialog);
     QGuiApplication::clipboard()->setText("the puzzle of the day");
     Focus(Cell(dialog, 0, 0));
@@ -432,12 +420,12 @@ void tst_KavletEntry::loadTakesTheOneLineForm()
     CKavletDlg dialog;
     ShowActive(dialog);
     answerLoad(Path("line.txt"));
-    QTest::mouseClick(Button(dialog, 1091), Qt::LeftButton);
+    QTest::mouseClick(Button(dialog, ControlId::kLoad), Qt::LeftButton);
     QCOMPARE(Board(dialog), kPuzzle);
     QCOMPARE(Cell(dialog, 0, 0)->text(), QString("0"));
     QCOMPARE(Cell(dialog, 0, 2)->text(), QString("5"));
-    QCOMPARE(Edit(dialog, 1098)->text(), QString::number(81 - std::count(kPuzzle.begin(), kPuzzle.end(), '.')));
-    QCOMPARE(Edit(dialog, 1097)->text(), QString(""));
+    QCOMPARE(Edit(dialog, ControlId::kFilledCells)->text(), QString::number(81 - std::count(kPuzzle.begin(), kPuzzle.end(), '.')));
+    QCOMPARE(Edit(dialog, ControlId::kMessage)->text(), QString(""));
 }
 
 void tst_KavletEntry::contextMenuShowsTheBoardCommands()
@@ -451,7 +439,7 @@ void tst_KavletEntry::contextMenuShowsTheBoardCommands()
     };
     const auto open = [&](const QString& choose) {
         QList<Item> items;
-        WhenPopup(this, [&items, choose](QMenu* menu) {
+        WhenOpen<QMenu>(this, [&items, choose](QMenu* menu) {
             QAction* chosen = nullptr;
             for (QAction* action : menu->actions()) {
                 items.append({action->isSeparator() ? QString("-") : action->text(),
@@ -512,8 +500,8 @@ void tst_KavletEntry::kindsAfterEnteringSolvingAndGenerating()
     for (int i = 0; i < 81; ++i)
         QCOMPARE(Kind(dialog, i / 9, i % 9), QString(kPuzzle[static_cast<size_t>(i)] == '.' ? "empty" : "given"));
 
-    QTest::mouseClick(Button(dialog, 1004), Qt::LeftButton);
-    QCOMPARE(Edit(dialog, 1097)->text(), QString("Finished"));
+    QTest::mouseClick(Button(dialog, ControlId::kSolve), Qt::LeftButton);
+    QCOMPARE(Edit(dialog, ControlId::kMessage)->text(), QString("Finished"));
     for (int i = 0; i < 81; ++i)
         QCOMPARE(Kind(dialog, i / 9, i % 9), QString(kPuzzle[static_cast<size_t>(i)] == '.' ? "found" : "given"));
 
@@ -533,8 +521,8 @@ void tst_KavletEntry::kindsAfterEnteringSolvingAndGenerating()
     QCOMPARE(Kind(dialog, 0, 0), QString("given"));
     QCOMPARE(Kind(dialog, 0, 1), QString("empty"));
 
-    Edit(dialog, 1100)->setText("42");
-    QTest::mouseClick(Button(dialog, 1094), Qt::LeftButton);
+    Edit(dialog, ControlId::kSeed)->setText("42");
+    QTest::mouseClick(Button(dialog, ControlId::kGenerate), Qt::LeftButton);
     const std::string generated = Board(dialog);
     QVERIFY(generated.find('.') != std::string::npos);
     for (int i = 0; i < 81; ++i)
@@ -553,11 +541,16 @@ void tst_KavletEntry::accessibleNamesAndTooltips()
         }
     }
     const QList<QPair<int, QString>> boxes = {
-        {1100, "Seed"}, {1095, "Percent"}, {1097, "Message"}, {1098, "Number of Filled Cells"}, {1101, "Solutions"}, {1105, "Mode"},
+        {ControlId::kSeed, "Seed"},
+        {ControlId::kPercent, "Percent"},
+        {ControlId::kMessage, "Message"},
+        {ControlId::kFilledCells, "Number of Filled Cells"},
+        {ControlId::kSolutions, "Solutions"},
+        {ControlId::kModeList, "Mode"},
     };
     for (const auto& [id, name] : boxes)
-        QCOMPARE(AccessibleText(dialog.findChild<QWidget*>(QString::number(id)), QAccessible::Name), name);
-    QCOMPARE(AccessibleText(dialog.findChild<QWidget*>("1105"), QAccessible::Value), QString("Multiple"));
+        QCOMPARE(AccessibleText(Widget(dialog, id), QAccessible::Name), name);
+    QCOMPARE(AccessibleText(Widget(dialog, ControlId::kModeList), QAccessible::Value), QString("Multiple"));
 
     Focus(Cell(dialog, 2, 7));
     Press(dialog, Qt::Key_4);
@@ -571,16 +564,16 @@ void tst_KavletEntry::accessibleNamesAndTooltips()
     QCOMPARE(AccessibleText(Cell(dialog, 2, 7), QAccessible::Description), QString("4"));
     QCOMPARE(Kind(dialog, 2, 7), QString("given"));
 
-    QVERIFY(Edit(dialog, 1101)->toolTip().contains("1008"));
-    const QString idle = Edit(dialog, 1097)->toolTip();
+    QVERIFY(Edit(dialog, ControlId::kSolutions)->toolTip().contains("1008"));
+    const QString idle = Edit(dialog, ControlId::kMessage)->toolTip();
     QVERIFY(!idle.isEmpty());
     EnterBoard(dialog, kLimitPuzzle);
-    QTest::mouseClick(Button(dialog, 1004), Qt::LeftButton);
-    QCOMPARE(Edit(dialog, 1097)->text(), QString("Err.No.5: Too many trials.>10"));
-    QVERIFY2(Edit(dialog, 1097)->toolTip().contains("20003"), qPrintable(Edit(dialog, 1097)->toolTip()));
+    QTest::mouseClick(Button(dialog, ControlId::kSolve), Qt::LeftButton);
+    QCOMPARE(Edit(dialog, ControlId::kMessage)->text(), QString("Err.No.5: Too many trials.>10"));
+    QVERIFY2(Edit(dialog, ControlId::kMessage)->toolTip().contains("20003"), qPrintable(Edit(dialog, ControlId::kMessage)->toolTip()));
     Focus(Cell(dialog, 0, 0));
     Press(dialog, Qt::Key_Z, Qt::ControlModifier);
-    QCOMPARE(Edit(dialog, 1097)->toolTip(), idle);
+    QCOMPARE(Edit(dialog, ControlId::kMessage)->toolTip(), idle);
 }
 
 void tst_KavletEntry::seedBoxSelectsAllOnFocus_data()
@@ -595,13 +588,13 @@ void tst_KavletEntry::seedBoxSelectsAllOnFocus()
     QFETCH(bool, byClick);
     CKavletDlg dialog;
     ShowActive(dialog);
-    QLineEdit* seed = Edit(dialog, 1100);
+    QLineEdit* seed = Edit(dialog, ControlId::kSeed);
     if (byClick) {
-        Focus(Button(dialog, 1094));
+        Focus(Button(dialog, ControlId::kGenerate));
         QTest::mouseClick(seed, Qt::LeftButton, Qt::NoModifier, QPoint(seed->width() - 3, seed->height() / 2));
     } else {
-        Focus(Edit(dialog, 1095));
-        QTest::keyClick(Edit(dialog, 1095), Qt::Key_Tab);
+        Focus(Edit(dialog, ControlId::kPercent));
+        QTest::keyClick(Edit(dialog, ControlId::kPercent), Qt::Key_Tab);
     }
     QTRY_VERIFY(seed->hasFocus());
     QCOMPARE(seed->selectedText(), QString(" "));

@@ -5,11 +5,10 @@
 #include <QMessageBox>
 #include <QtTest>
 #include <algorithm>
-#include <memory>
 
 #include "KavletDlgTesting.h"
+#include "KavletTestCase.h"
 #include "Puzzles.h"
-#include "WorkDir.h"
 #include "ui/KavletDlg.h"
 
 using namespace kavlet_testing;
@@ -77,13 +76,10 @@ Seen Look(QFileDialog* dialog)
 
 }  // namespace
 
-class tst_KavletFiles : public QObject {
+class tst_KavletFiles : public KavletTestCase {
     Q_OBJECT
 
 private Q_SLOTS:
-    void init();
-    void cleanup();
-
     void loadShowsTheBoard();
     void loadTakesSeveralFilesLastShown();
     void loadCancelledChangesNothing();
@@ -91,23 +87,7 @@ private Q_SLOTS:
     void saveWritesTheBoard();
     void saveAsksBeforeReplacing_data();
     void saveAsksBeforeReplacing();
-
-private:
-    QString Path(const QString& name) const { return QString::fromStdString(workDir_->Run()) + "/" + name; }
-
-    std::unique_ptr<ScopedWorkDir> workDir_;
 };
-
-void tst_KavletFiles::init()
-{
-    workDir_ = std::make_unique<ScopedWorkDir>();
-}
-
-void tst_KavletFiles::cleanup()
-{
-    workDir_.reset();
-    QTRY_VERIFY2(QApplication::topLevelWidgets().isEmpty(), "a window outlived its test");
-}
 
 void tst_KavletFiles::loadShowsTheBoard()
 {
@@ -115,12 +95,12 @@ void tst_KavletFiles::loadShowsTheBoard()
     CKavletDlg dialog;
     dialog.show();
     Seen seen;
-    WhenModal<QFileDialog>(this, [&](QFileDialog* files) {
+    WhenOpen<QFileDialog>(this, [&](QFileDialog* files) {
         seen = Look(files);
         files->selectFile(Path("board.txt"));
         static_cast<QDialog*>(files)->accept();
     });
-    QTest::mouseClick(Button(dialog, 1091), Qt::LeftButton);
+    QTest::mouseClick(Button(dialog, ControlId::kLoad), Qt::LeftButton);
 
     QCOMPARE(seen.title, QString("Image Files"));
     QCOMPARE(seen.filters, QStringList({"Text(*.txt;*.TXT) (*.txt *.TXT)", "Raw Files (*.raw;*.RAW) (*.raw *.RAW)"}));
@@ -132,7 +112,7 @@ void tst_KavletFiles::loadShowsTheBoard()
     QCOMPARE(Board(dialog), kBoard);
     // The program writes loaded cells bare: "0" for an empty one.
     QCOMPARE(Cell(dialog, 0, 0)->text(), QString("0"));
-    QCOMPARE(Edit(dialog, 1098)->text(), Givens(kBoard));
+    QCOMPARE(Edit(dialog, ControlId::kFilledCells)->text(), Givens(kBoard));
 }
 
 void tst_KavletFiles::loadTakesSeveralFilesLastShown()
@@ -143,14 +123,14 @@ void tst_KavletFiles::loadTakesSeveralFilesLastShown()
     WriteFile(Path("b.txt"), BoardFile(second));
     CKavletDlg dialog;
     dialog.show();
-    WhenModal<QFileDialog>(this, [&](QFileDialog* files) {
-        files->setDirectory(QString::fromStdString(workDir_->Run()));
+    WhenOpen<QFileDialog>(this, [&](QFileDialog* files) {
+        files->setDirectory(QString::fromStdString(WorkDir().Run()));
         files->selectFile("\"a.txt\" \"b.txt\"");
         static_cast<QDialog*>(files)->accept();
     });
-    QTest::mouseClick(Button(dialog, 1091), Qt::LeftButton);
+    QTest::mouseClick(Button(dialog, ControlId::kLoad), Qt::LeftButton);
     QCOMPARE(Board(dialog), second);
-    QCOMPARE(Edit(dialog, 1098)->text(), QString("2"));
+    QCOMPARE(Edit(dialog, ControlId::kFilledCells)->text(), QString("2"));
 }
 
 void tst_KavletFiles::loadCancelledChangesNothing()
@@ -158,14 +138,14 @@ void tst_KavletFiles::loadCancelledChangesNothing()
     WriteFile(Path("board.txt"), BoardFile(kBoard));
     CKavletDlg dialog;
     dialog.show();
-    WhenModal<QFileDialog>(this, [&](QFileDialog* files) {
+    WhenOpen<QFileDialog>(this, [&](QFileDialog* files) {
         files->selectFile(Path("board.txt"));
         files->reject();
     });
-    QTest::mouseClick(Button(dialog, 1091), Qt::LeftButton);
+    QTest::mouseClick(Button(dialog, ControlId::kLoad), Qt::LeftButton);
     for (const std::string& text : CellTexts(dialog))
         QCOMPARE(text, std::string(" 0"));
-    QCOMPARE(Edit(dialog, 1098)->text(), QString("0"));
+    QCOMPARE(Edit(dialog, ControlId::kFilledCells)->text(), QString("0"));
 }
 
 void tst_KavletFiles::loadAlertsForAFileThatCannotBeOpened()
@@ -176,20 +156,20 @@ void tst_KavletFiles::loadAlertsForAFileThatCannotBeOpened()
     WriteFile(path, BoardFile(kBoard));
     CKavletDlg dialog;
     dialog.show();
-    WhenModal<QFileDialog>(this, [&](QFileDialog* files) {
+    WhenOpen<QFileDialog>(this, [&](QFileDialog* files) {
         connect(files, &QFileDialog::filesSelected, files, [path] { QFile::remove(path); });
         files->selectFile(path);
         static_cast<QDialog*>(files)->accept();
     });
     QString title, text;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
-    WhenModal<QMessageBox>(this, [&](QMessageBox* box) {
+    WhenOpen<QMessageBox>(this, [&](QMessageBox* box) {
         title = box->windowTitle();
         text = box->text();
         icon = box->icon();
         QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
     });
-    QTest::mouseClick(Button(dialog, 1091), Qt::LeftButton);
+    QTest::mouseClick(Button(dialog, ControlId::kLoad), Qt::LeftButton);
 
     QCOMPARE(title, QString("Kavlet"));
     QCOMPARE(text, QString("Image already open"));
@@ -208,14 +188,14 @@ void tst_KavletFiles::saveWritesTheBoard()
     Cell(dialog, 8, 8)->setText(" 7");
     std::string expected = kBoard;
     expected[80] = '7';
-    Edit(dialog, 1097)->setText("Err.No.3: Numbers-Collision.");
+    Edit(dialog, ControlId::kMessage)->setText("Err.No.3: Numbers-Collision.");
     Seen seen;
-    WhenModal<QFileDialog>(this, [&](QFileDialog* files) {
+    WhenOpen<QFileDialog>(this, [&](QFileDialog* files) {
         seen = Look(files);
         files->selectFile(Path("saved"));
         static_cast<QDialog*>(files)->accept();
     });
-    QTest::mouseClick(Button(dialog, 1092), Qt::LeftButton);
+    QTest::mouseClick(Button(dialog, ControlId::kSave), Qt::LeftButton);
 
     QCOMPARE(seen.title, QString("Save Image Files"));
     QCOMPARE(seen.filters, QStringList({"Text(*.txt;*.txt) (*.txt)"}));
@@ -225,8 +205,8 @@ void tst_KavletFiles::saveWritesTheBoard()
     QVERIFY(!seen.asksBeforeReplacing);
     // The default suffix completes a name typed without one.
     QCOMPARE(ReadAll(Path("saved.txt")), BoardFile(expected));
-    QCOMPARE(Edit(dialog, 1097)->text(), QString(""));
-    QCOMPARE(Edit(dialog, 1098)->text(), Givens(expected));
+    QCOMPARE(Edit(dialog, ControlId::kMessage)->text(), QString(""));
+    QCOMPARE(Edit(dialog, ControlId::kFilledCells)->text(), Givens(expected));
 }
 
 void tst_KavletFiles::saveAsksBeforeReplacing_data()
@@ -245,16 +225,16 @@ void tst_KavletFiles::saveAsksBeforeReplacing()
     CKavletDlg dialog;
     dialog.show();
     EnterBoard(dialog, kBoard);
-    WhenModal<QFileDialog>(this, [&](QFileDialog* files) {
+    WhenOpen<QFileDialog>(this, [&](QFileDialog* files) {
         files->selectFile(path);
         static_cast<QDialog*>(files)->accept();
     });
     QString question;
-    WhenModal<QMessageBox>(this, [&](QMessageBox* box) {
+    WhenOpen<QMessageBox>(this, [&](QMessageBox* box) {
         question = box->text();
         QTest::mouseClick(box->button(replace ? QMessageBox::Yes : QMessageBox::No), Qt::LeftButton);
     });
-    QTest::mouseClick(Button(dialog, 1092), Qt::LeftButton);
+    QTest::mouseClick(Button(dialog, ControlId::kSave), Qt::LeftButton);
 
     QVERIFY2(question.contains("old.txt"), qPrintable(question));
     QCOMPARE(ReadAll(path), replace ? BoardFile(kBoard) : old);
