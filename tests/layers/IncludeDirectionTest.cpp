@@ -20,10 +20,11 @@ const std::map<std::string, std::vector<std::string>> kBelow = {
     {"controls", {"model"}},
     {"io", {"model"}},
     {"solver", {"model", "controls", "io"}},
-    {"generator", {"model", "controls", "io", "solver"}},
-    {"commands", {"model", "controls", "io", "solver", "generator"}},
-    {"cli", {"model", "controls", "io", "solver", "generator", "commands"}},
-    {"ui", {"model", "controls", "io", "solver", "generator", "commands"}},
+    {"logic", {"model", "controls", "io", "solver"}},
+    {"generator", {"model", "controls", "io", "solver", "logic"}},
+    {"commands", {"model", "controls", "io", "solver", "logic", "generator"}},
+    {"cli", {"model", "controls", "io", "solver", "logic", "generator", "commands"}},
+    {"ui", {"model", "controls", "io", "solver", "logic", "generator", "commands"}},
 };
 
 struct Include {
