@@ -29,6 +29,10 @@ std::string DigitList(DigitMask digits)
 std::string StepSentence(const Step& step)
 {
     std::string text = NameOf(step.technique);
+    if (step.technique == Technique::Search && !step.placements.empty()) {
+        const CellDigit& p = step.placements.front();
+        return text + " (from the only solution) => " + CellName(p.cell) + "=" + static_cast<char>('0' + p.digit);
+    }
     text += ':';
     if (step.digits) {
         text += ' ';
