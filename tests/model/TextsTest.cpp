@@ -46,3 +46,11 @@ TEST(Texts, CheckMessagesFollowTheCount)
     EXPECT_EQ(text::CheckMessage(1008, 1008), "Check: 1008 solutions.");
     EXPECT_EQ(text::CheckMessage(1009, 1008), text::kCheckMoreThan1008);
 }
+
+TEST(Texts, RateMessagesGiveTheScoreToOneDecimal)
+{
+    EXPECT_EQ(text::RateMessage("Hard", 42, "XY-Wing", 31), "Rate: Hard, 4.2 (XY-Wing), 31 steps.");
+    EXPECT_EQ(text::RateMessage("Easy", 10, "Full house", 1), "Rate: Easy, 1.0 (Full house), 1 step.");
+    EXPECT_EQ(text::kRateNotUnique, std::string("Rate: not unique."));
+    EXPECT_EQ(text::kRateNoSolution, std::string("Rate: no solution."));
+}

@@ -1,5 +1,7 @@
 #include "BoardTexts.h"
 
+#include "board/CellText.h"
+
 const char kLimitPuzzle[] = ".................1.....2.3......3.2...1.4......5....6..3......4.7..8...962...7...";
 
 std::string JoinedCellTexts(const TextDialog& dialog, const std::string& between)
@@ -16,8 +18,8 @@ std::string DigitLine(const TextDialog& dialog)
 {
     std::string line;
     for (const TextControl& cell : dialog.cells) {
-        const std::string& text = cell.Text();
-        line += text.size() == 1 && text[0] >= '1' && text[0] <= '9' ? text[0] : '.';
+        const int v = CellValue(cell.Text());
+        line += v >= 1 && v <= 9 ? static_cast<char>('0' + v) : '.';
     }
     return line;
 }

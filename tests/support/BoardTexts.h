@@ -12,8 +12,8 @@
 // The 81 cell texts joined, with between after each one: an 81-character
 // board when every text is a single digit and between is empty.
 std::string JoinedCellTexts(const TextDialog& dialog, const std::string& between = "");
-// The grid as kavlet-cli writes grids: 81 characters, a cell's digit, or "."
-// for any other text ("0", marks).
+// The grid as kavlet-cli writes grids: 81 characters, the digit of a cell
+// whose value is 1 to 9 ("5" or " 5"), or "." for any other text ("0", marks).
 std::string DigitLine(const TextDialog& dialog);
 // Sets the 81 cell texts of any dialog from a row-major string: '1'-'9'
 // digits, anything else "0".
