@@ -195,7 +195,7 @@ void CheckCandidatesAgree(const Soduco& state)
 {
     for (int r = 0; r < 9; ++r) {
         for (int c = 0; c < 9; ++c) {
-            const int box = Element(r, c, -1).BoxOf(3, 3).LinearIndex(3, 3);
+            const int box = BoxOfCell(r, c);
             const Niple plain = GuessCandidates(state, r, c, box);
             const Niple byBits = GuessCandidatesByBits(state, r, c, box);
             FUZZ_CHECK(plain == byBits && plain.count == byBits.count,

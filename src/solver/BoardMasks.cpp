@@ -96,7 +96,7 @@ void BoardMasks::Place(int r, int c, int d)
     const unsigned bit = 1u << d;
     digitsInRow[r] |= bit;
     digitsInCol[c] |= bit;
-    digitsInBox[3 * (r / 3) + c / 3] |= bit;
+    digitsInBox[BoxOfCell(r, c)] |= bit;
     emptyInRow[r] &= ~(1u << c);
     emptyInCol[c] &= ~(1u << r);
     filledInRow[r] |= 1u << c;

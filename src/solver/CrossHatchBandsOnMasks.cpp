@@ -13,11 +13,6 @@
 
 namespace {
 
-int BoxOfCell(int r, int c)
-{
-    return 3 * (r / 3) + c / 3;
-}
-
 // The rule for one orientation: with columns as lines, the cross lines are
 // rows; with rows as lines, they are columns.
 template <bool kColumns>

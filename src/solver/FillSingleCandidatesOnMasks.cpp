@@ -10,7 +10,7 @@ namespace {
 // The candidates of cell (r, c): the digits that none of its groups holds.
 unsigned CandidatesOf(const BoardMasks& masks, int r, int c)
 {
-    return kAllDigits & ~(masks.digitsInRow[r] | masks.digitsInCol[c] | masks.digitsInBox[3 * (r / 3) + c / 3]);
+    return kAllDigits & ~(masks.digitsInRow[r] | masks.digitsInCol[c] | masks.digitsInBox[BoxOfCell(r, c)]);
 }
 
 bool IsSingle(unsigned digits)

@@ -47,7 +47,7 @@ int GuessStep(Control& messageBox, CellButtons& cellButtons, Soduco& state, int 
     const Element cell = state.FirstEmptyCell();
     const int r = cell.row;
     const int c = cell.col;
-    const int box = Element(r, c, -1).BoxOf(boxRows, boxCols).LinearIndex(boxRows, boxCols);
+    const int box = BoxOfCell(r, c);
     const Niple missing = candidates(state, r, c, box);
     const int n = missing.count;
 

@@ -12,11 +12,6 @@ void CopyCells(Luach& to, const Luach& from)
 
 }  // namespace
 
-int Soduco::BoxNumber(int row, int col) const
-{
-    return Element(row, col, -1).BoxOf(boxRows, boxCols).LinearIndex(boxRows, boxCols);
-}
-
 Soduco::Soduco()
 {
     FillTryIndex(0);

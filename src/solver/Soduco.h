@@ -36,6 +36,7 @@
 #include "model/Element.h"
 #include "model/Luach.h"
 #include "model/Niple.h"
+#include "solver/BoxOfCell.h"
 
 class TraceFile;
 
@@ -97,7 +98,6 @@ public:
     Element RemovableBySingle();
 
     static int MirrorIndex(int row, int col);
-    int BoxNumber(int row, int col) const;
 
     Luach values;
     Luach boxValues;
@@ -127,7 +127,7 @@ constexpr std::array<int, 81> MakeMirrorTable()
     std::array<int, 81> table{};
     for (int r = 0; r < 9; ++r) {
         for (int c = 0; c < 9; ++c) {
-            const int box = 3 * (r / 3) + c / 3;
+            const int box = BoxOfCell(r, c);
             const int position = 3 * (r % 3) + c % 3;
             table[9 * r + c] = 9 * position + box;
         }

@@ -45,7 +45,7 @@ int Soduco::CheckCollisions() const
 int Soduco::CellInCollision(Element e) const
 {
     const int sum = GetColumn(e.col).HasCollision() + GetRow(e.row).HasCollision()
-        + GetBox(BoxNumber(e.row, e.col)).HasCollision();
+        + GetBox(BoxOfCell(e.row, e.col)).HasCollision();
     return sum > 0 ? 1 : 0;
 }
 
@@ -53,7 +53,7 @@ int Soduco::IsDigitBlocked(Element e) const
 {
     if (e.value < 1)
         return 0;
-    const Niple presence = GetBox(BoxNumber(e.row, e.col)).Presence(GetRow(e.row), GetColumn(e.col));
+    const Niple presence = GetBox(BoxOfCell(e.row, e.col)).Presence(GetRow(e.row), GetColumn(e.col));
     return e.value <= 9 && presence.slots[e.value - 1] >= 0 ? 1 : 0;
 }
 

@@ -9,6 +9,8 @@
 
 #include <cstdint>
 
+#include "solver/BoxOfCell.h"
+
 namespace {
 
 using Mask = std::uint16_t;
@@ -48,7 +50,7 @@ struct Houses {
             const int r = cell / 9, c = cell % 9;
             housesOf[cell][0] = static_cast<std::uint8_t>(r);
             housesOf[cell][1] = static_cast<std::uint8_t>(9 + c);
-            housesOf[cell][2] = static_cast<std::uint8_t>(18 + 3 * (r / 3) + c / 3);
+            housesOf[cell][2] = static_cast<std::uint8_t>(18 + BoxOfCell(r, c));
             houseBits[cell] = 1u << housesOf[cell][0] | 1u << housesOf[cell][1] | 1u << housesOf[cell][2];
             int n = 0;
             for (int other = 0; other < 81; ++other) {

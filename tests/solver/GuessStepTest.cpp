@@ -203,7 +203,7 @@ void ExpectCandidatesAgree(const Soduco& state, const std::string& what)
 {
     for (int r = 0; r < 9; ++r) {
         for (int c = 0; c < 9; ++c) {
-            const int box = Element(r, c, -1).BoxOf(3, 3).LinearIndex(3, 3);
+            const int box = BoxOfCell(r, c);
             const Niple plain = GuessCandidates(state, r, c, box);
             const Niple byBits = GuessCandidatesByBits(state, r, c, box);
             ASSERT_EQ(plain, byBits) << what << ", cell " << 9 * r + c;
