@@ -235,8 +235,8 @@ void CheckPassesAgree(const uint8_t* data, size_t size, const Puzzle& puzzle)
         if (rows == kPassContradiction)
             break;
         const int singles =
-            agree("FillSingleCandidates", FillSingleCandidates(plainDialog.cellButtons, plain, 3, 3),
-                  FillSingleCandidates(maskedDialog.cellButtons, masked, 3, 3, masks));
+            agree("FillSingleCandidates", FillSingleCandidates(plainDialog.cellButtons, plain),
+                  FillSingleCandidates(maskedDialog.cellButtons, masked, masks));
         if (columns != kPassProgress && rows != kPassProgress && singles != kPassProgress)
             break;
     }
@@ -282,7 +282,7 @@ void CheckEarlySweeps(const TraceSummary& summary)
             const int rows = columns == kPassContradiction ? -1 : CrossHatchRowBands(scratch.cellButtons, state);
             contradiction = columns == kPassContradiction || rows == kPassContradiction;
             const int singles =
-                contradiction ? -1 : FillSingleCandidates(scratch.cellButtons, state, 3, 3);
+                contradiction ? -1 : FillSingleCandidates(scratch.cellButtons, state);
             progress = columns == kPassProgress || rows == kPassProgress || singles == kPassProgress;
         } while (progress && !contradiction);
 

@@ -3,7 +3,7 @@
 // the first such cell of the row; later rows of the same call already see it.
 #include "solver/DeductionPasses.h"
 
-int FillSingleCandidates(CellButtons& cellButtons, Soduco& state, int boxRows, int boxCols)
+int FillSingleCandidates(CellButtons& cellButtons, Soduco& state)
 {
     int result = kPassNothing;
     for (int r = 0; r < 9; ++r) {

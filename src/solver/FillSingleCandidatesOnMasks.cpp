@@ -1,7 +1,6 @@
-// The single-candidate pass on board masks, for boxes of 3 x 3 as the solve
-// asks for: the candidates of columns 0..7 of a row are worked out at once,
-// one lane a cell (Lanes.h), and those of column 8 on their own. Other box
-// sizes go to the plain pass.
+// The single-candidate pass on board masks: the candidates of columns 0..7
+// of a row are worked out at once, one lane a cell (Lanes.h), and those of
+// column 8 on their own.
 #include "model/Lanes.h"
 #include "solver/MaskedPasses.h"
 
@@ -20,13 +19,8 @@ bool IsSingle(unsigned digits)
 
 }  // namespace
 
-int FillSingleCandidates(CellButtons& cellButtons, Soduco& state, int boxRows, int boxCols, BoardMasks& masks)
+int FillSingleCandidates(CellButtons& cellButtons, Soduco& state, BoardMasks& masks)
 {
-    if (boxRows != 3 || boxCols != 3) {
-        const int result = FillSingleCandidates(cellButtons, state, boxRows, boxCols);
-        masks = BoardMasks(state);
-        return result;
-    }
     int result = kPassNothing;
     Lanes columns = Lanes::Load(masks.digitsInCol);
     for (int band = 0; band < 3; ++band) {

@@ -36,8 +36,7 @@ Niple GuessCandidatesByBits(const Soduco& state, int r, int c, int box)
     return list;
 }
 
-int GuessStep(Control& messageBox, CellButtons& cellButtons, Soduco& state, int boxRows, int boxCols,
-              CandidateList candidates)
+int GuessStep(Control& messageBox, CellButtons& cellButtons, Soduco& state, CandidateList candidates)
 {
     // Whole calendar seconds: two first tries within one second of cells with
     // the same candidates get the same order.

@@ -56,7 +56,7 @@ public:
     virtual ~Soduco() = default;            // leaves dumpFile open
 
     // Equal when the board, the stack (entries 0..80), the cursors, the
-    // mirror, the sizes, the trace handle, the direction and the candidate
+    // mirror, the trace handle, the direction and the candidate
     // orders match; n_solutions is not compared.
     bool operator==(const Soduco& other) const;
     bool operator!=(const Soduco& other) const { return !(*this == other); }
@@ -105,10 +105,6 @@ public:
     Niple candidates[81];
     Element elements[kStackSize];
     int iptElements = -1;
-    int boxRows = 3;
-    int boxCols = 3;
-    int nRows = 9;
-    int nCols = 9;
     int direction = NEUTRAL;
     int n_solutions = 0;
     TraceFile* dumpFile = nullptr;

@@ -27,15 +27,15 @@ Niple Soduco::GetBox(int b) const
 
 int Soduco::CheckCollisions() const
 {
-    for (int c = 0; c < nCols; ++c) {
+    for (int c = 0; c < 9; ++c) {
         if (GetColumn(c).HasCollision())
             return 2;
     }
-    for (int r = 0; r < nRows; ++r) {
+    for (int r = 0; r < 9; ++r) {
         if (GetRow(r).HasCollision())
             return 2;
     }
-    for (int b = 0; b < boxRows * boxCols; ++b) {
+    for (int b = 0; b < 9; ++b) {
         if (GetBox(b).HasCollision())
             return 2;
     }

@@ -40,7 +40,7 @@ time_t StepWithinOneSecond(TextDialog& dialog, Soduco& state, int& result)
     const Soduco before = state;
     for (;;) {
         const time_t start = std::time(nullptr);
-        result = GuessStep(dialog.message, dialog.cellButtons, state, 3, 3);
+        result = GuessStep(dialog.message, dialog.cellButtons, state);
         if (std::time(nullptr) == start)
             return start;
         state = before;
@@ -118,7 +118,7 @@ TEST(GuessStep, NoCandidateLeftWarnsAndChangesNothing)
         const Soduco before = state;
         const std::vector<std::string> texts = dialog.CellTexts();
 
-        EXPECT_EQ(GuessStep(dialog.message, dialog.cellButtons, state, 3, 3), kGuessExhausted);
+        EXPECT_EQ(GuessStep(dialog.message, dialog.cellButtons, state), kGuessExhausted);
         EXPECT_EQ(dialog.message.Text(), "Warn.No.8: ");
         EXPECT_TRUE(state == before);
         EXPECT_EQ(state.tryIndex.At(0, 0), c.cursor);
@@ -132,7 +132,7 @@ TEST(GuessStep, MinusOneInTheStoredOrderIsAnIllegalNiple)
     Soduco state = StateOf(kLeaves257);
     // A cursor already at 0 over an order that was never stored (all -1).
     state.tryIndex.At(0, 0) = 0;
-    EXPECT_EQ(GuessStep(dialog.message, dialog.cellButtons, state, 3, 3), kGuessBadOrder);
+    EXPECT_EQ(GuessStep(dialog.message, dialog.cellButtons, state), kGuessBadOrder);
     EXPECT_EQ(dialog.message.Text(), "Err.No.7: Illegal Niple.");
     EXPECT_EQ(state.tryIndex.At(0, 0), 1);  // advanced before the order was read
     EXPECT_EQ(state.values.At(0, 0), 0);
@@ -155,7 +155,7 @@ TEST(GuessStep, GuessesTheFirstEmptyCellInRowMajorOrder)
         ".........";
     TextDialog dialog;
     Soduco state = StateOf(board);
-    ASSERT_EQ(GuessStep(dialog.message, dialog.cellButtons, state, 3, 3), kGuessPlaced);
+    ASSERT_EQ(GuessStep(dialog.message, dialog.cellButtons, state), kGuessPlaced);
     EXPECT_EQ(state.elements[0], Element(1, 3, -2));
     const int digit = state.values.At(1, 3);
     // Row 1 holds 4, 5, 6 and column 3 and box 1 hold 4, 5, 6: 1, 2, 3, 7, 8, 9 remain.
@@ -184,8 +184,8 @@ TEST(GuessStep, FirstTriesWithinOneSecondShareTheirOrder)
         Soduco a = StateOf(kLeaves257);
         Soduco b = StateOf(other);
         const time_t start = std::time(nullptr);
-        ASSERT_EQ(GuessStep(first.message, first.cellButtons, a, 3, 3), kGuessPlaced);
-        ASSERT_EQ(GuessStep(second.message, second.cellButtons, b, 3, 3), kGuessPlaced);
+        ASSERT_EQ(GuessStep(first.message, first.cellButtons, a), kGuessPlaced);
+        ASSERT_EQ(GuessStep(second.message, second.cellButtons, b), kGuessPlaced);
         if (std::time(nullptr) != start)
             continue;
         const Element cell = b.elements[0];

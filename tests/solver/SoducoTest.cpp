@@ -30,8 +30,6 @@ TEST(Soduco, Construction)
     EXPECT_EQ(s.iptElements, -1);
     EXPECT_EQ(s.direction, NEUTRAL);
     EXPECT_EQ(s.n_solutions, 0);
-    EXPECT_EQ(s.boxRows, 3);
-    EXPECT_EQ(s.nCols, 9);
     EXPECT_EQ(s.dumpFile, nullptr);
 }
 
