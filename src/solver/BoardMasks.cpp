@@ -35,7 +35,7 @@ constexpr CellCodes kCellCodes = MakeCellCodes();
 
 unsigned DigitsOf(std::uint64_t code)
 {
-    return static_cast<unsigned>(code) & kAllDigits;
+    return static_cast<unsigned>(code) & kDigitBits1To9;
 }
 
 unsigned EmptyOf(std::uint64_t code)

@@ -9,10 +9,11 @@ namespace {
 // The candidates of cell (r, c): the digits that none of its groups holds.
 unsigned CandidatesOf(const BoardMasks& masks, int r, int c)
 {
-    return kAllDigits & ~(masks.digitsInRow[r] | masks.digitsInCol[c] | masks.digitsInBox[BoxOfCell(r, c)]);
+    return kDigitBits1To9 & ~(masks.digitsInRow[r] | masks.digitsInCol[c] | masks.digitsInBox[BoxOfCell(r, c)]);
 }
 
-bool IsSingle(unsigned digits)
+// Exactly one digit: false for none.
+bool IsOneDigit(unsigned digits)
 {
     return digits != 0 && (digits & (digits - 1)) == 0;
 }
@@ -28,13 +29,13 @@ int FillSingleCandidates(CellButtons& cellButtons, Soduco& state, BoardMasks& ma
         Lanes boxes = Lanes::ByThrees(box[0], box[1], box[2]);
         for (int r = 3 * band; r < 3 * band + 3; ++r) {
             const unsigned empty = masks.emptyInRow[r];
-            const Lanes candidates = AndNot(Lanes::Splat(kAllDigits), Lanes::Splat(masks.digitsInRow[r]) | columns | boxes);
+            const Lanes candidates = AndNot(Lanes::Splat(kDigitBits1To9), Lanes::Splat(masks.digitsInRow[r]) | columns | boxes);
             // The first empty cell of the row with one candidate.
             const unsigned singles = candidates.SingleBit() & empty;
             int c = -1;
             if (singles != 0)
                 c = __builtin_ctz(singles);
-            else if ((empty & 0x100u) && IsSingle(CandidatesOf(masks, r, 8)))
+            else if ((empty & 0x100u) && IsOneDigit(CandidatesOf(masks, r, 8)))
                 c = 8;
             if (c < 0)
                 continue;

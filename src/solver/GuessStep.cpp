@@ -9,6 +9,7 @@
 
 #include "model/Random.h"
 #include "model/TextNumber.h"
+#include "solver/BoardMasks.h"
 
 Niple GuessCandidates(const Soduco& state, int r, int c, int box)
 {
@@ -26,7 +27,7 @@ Niple GuessCandidatesByBits(const Soduco& state, int r, int c, int box)
 #pragma GCC unroll 9
     for (int i = 0; i < 9; ++i)
         present |= bit(row[i]) | bit(col[9 * i]) | bit(inBox[9 * i]);
-    unsigned missing = 0x3FEu & ~present;
+    unsigned missing = kDigitBits1To9 & ~present;
     Niple list;
     list.ClearSlots();
     int n = 0;
