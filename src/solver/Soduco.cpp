@@ -18,10 +18,20 @@ Soduco::Soduco()
     ClearStack();
 }
 
+Soduco::Soduco(const Soduco& other)
+{
+    CopyFrom(other);
+}
+
 Soduco& Soduco::operator=(const Soduco& other)
 {
-    if (this == &other)
-        return *this;
+    if (this != &other)
+        CopyFrom(other);
+    return *this;
+}
+
+void Soduco::CopyFrom(const Soduco& other)
+{
     // The solve loop takes copies of its working state: the int arrays go
     // by memcpy rather than member by member through the defaulted operators
     // of Luach and Niple. The candidate orders are copied slot array by slot
@@ -43,11 +53,12 @@ Soduco& Soduco::operator=(const Soduco& other)
     n_solutions = other.n_solutions;
     dumpFile = other.dumpFile;
     guessJustPopped = other.guessJustPopped;
-    for (int i = 0; i < kSolveEntries; ++i) {
+    const int aboveTop = other.iptElements + 2 < kStackSize ? other.iptElements + 2 : kStackSize;
+    const int entries = aboveTop > kSolveEntries ? aboveTop : kSolveEntries;
+    for (int i = 0; i < entries; ++i) {
         const Element& from = other.elements[i];
         elements[i].Set(from.row, from.col, from.value);
     }
-    return *this;
 }
 
 bool Soduco::operator==(const Soduco& other) const

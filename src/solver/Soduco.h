@@ -47,12 +47,15 @@ constexpr int FORWARD = 1;
 class Soduco {
 public:
     static constexpr int kStackSize = 1017;
-    // Assignment and comparison cover the entries a solve can use.
+    // Comparison covers the entries a solve can use.
     static constexpr int kSolveEntries = 81;
 
     Soduco();
-    Soduco(const Soduco& other) = default;  // copies all 1017 stack entries
-    Soduco& operator=(const Soduco& other);  // copies stack entries 0..80 only
+    // A copy and an assignment copy the same: everything but the stack
+    // entries that nothing reads, those above both entry 80 and the slot
+    // above the top (a push overwrites them before they are shown).
+    Soduco(const Soduco& other);
+    Soduco& operator=(const Soduco& other);
     virtual ~Soduco() = default;            // leaves dumpFile open
 
     // Equal when the board, the stack (entries 0..80), the cursors, the
@@ -112,6 +115,9 @@ public:
     // popped, i.e. nothing has been pushed since. Only then may the next
     // Unwind reset that cell. Not compared: it follows from the stack's history.
     bool guessJustPopped = false;
+
+private:
+    void CopyFrom(const Soduco& other);
 };
 
 // The operations every step of a solve runs, many times an iteration.
