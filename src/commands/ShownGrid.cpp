@@ -2,7 +2,7 @@
 #include "commands/ShownGrid.h"
 
 #include "commands/Grid.h"
-#include "model/Lanes.h"
+#include "base/Lanes.h"
 
 ShownGrid::ShownGrid(CellButtons& grid)
 {

@@ -8,7 +8,7 @@
 //   o2    .  .  .      only go to v, where the one empty cell is (v, l3).
 //
 // If l3 already holds d, the board has no solution.
-#include "model/Lanes.h"
+#include "base/Lanes.h"
 #include "solver/MaskedPasses.h"
 
 namespace {

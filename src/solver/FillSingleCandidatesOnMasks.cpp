@@ -1,7 +1,7 @@
 // The single-candidate pass on board masks: the candidates of columns 0..7
 // of a row are worked out at once, one lane a cell (Lanes.h), and those of
 // column 8 on their own.
-#include "model/Lanes.h"
+#include "base/Lanes.h"
 #include "solver/MaskedPasses.h"
 
 namespace {

@@ -16,14 +16,15 @@ namespace fs = std::filesystem;
 
 // Each layer and the folders it may include besides its own.
 const std::map<std::string, std::vector<std::string>> kBelow = {
-    {"model", {}},
-    {"controls", {"model"}},
-    {"io", {"model"}},
-    {"solver", {"model", "controls", "io"}},
-    {"generator", {"model", "controls", "io", "solver"}},
-    {"commands", {"model", "controls", "io", "solver", "generator"}},
-    {"cli", {"model", "controls", "io", "solver", "generator", "commands"}},
-    {"ui", {"model", "controls", "io", "solver", "generator", "commands"}},
+    {"base", {}},
+    {"model", {"base"}},
+    {"controls", {"base", "model"}},
+    {"io", {"base", "model"}},
+    {"solver", {"base", "model", "controls", "io"}},
+    {"generator", {"base", "model", "controls", "io", "solver"}},
+    {"commands", {"base", "model", "controls", "io", "solver", "generator"}},
+    {"cli", {"base", "model", "controls", "io", "solver", "generator", "commands"}},
+    {"ui", {"base", "model", "controls", "io", "solver", "generator", "commands"}},
 };
 
 struct Include {
