@@ -190,7 +190,7 @@ void CheckCandidatesAgree(const Soduco& state)
 {
     for (int r = 0; r < 9; ++r) {
         for (int c = 0; c < 9; ++c) {
-            const int box = Element(r, c, -1).BoxOf(3, 3).LinearIndex(3, 3);
+            const int box = BoxOfCell(r, c);
             const Niple plain = GuessCandidates(state, r, c, box);
             const Niple byBits = GuessCandidatesByBits(state, r, c, box);
             FUZZ_CHECK(plain == byBits && plain.count == byBits.count,
@@ -230,8 +230,8 @@ void CheckPassesAgree(const uint8_t* data, size_t size, const Puzzle& puzzle)
         if (rows == kPassContradiction)
             break;
         const int singles =
-            agree("FillSingleCandidates", FillSingleCandidates(plainDialog.cellButtons, plain, 3, 3),
-                  FillSingleCandidates(maskedDialog.cellButtons, masked, 3, 3, masks));
+            agree("FillSingleCandidates", FillSingleCandidates(plainDialog.cellButtons, plain),
+                  FillSingleCandidates(maskedDialog.cellButtons, masked, masks));
         if (columns != kPassProgress && rows != kPassProgress && singles != kPassProgress)
             break;
     }
@@ -277,7 +277,7 @@ void CheckEarlySweeps(const TraceSummary& summary)
             const int rows = columns == kPassContradiction ? -1 : CrossHatchRowBands(scratch.cellButtons, state);
             contradiction = columns == kPassContradiction || rows == kPassContradiction;
             const int singles =
-                contradiction ? -1 : FillSingleCandidates(scratch.cellButtons, state, 3, 3);
+                contradiction ? -1 : FillSingleCandidates(scratch.cellButtons, state);
             progress = columns == kPassProgress || rows == kPassProgress || singles == kPassProgress;
         } while (progress && !contradiction);
 
