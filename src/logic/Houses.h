@@ -13,7 +13,7 @@ constexpr int kBoxHouse = 18;
 
 inline constexpr int RowOf(int cell) { return cell / 9; }
 inline constexpr int ColumnOf(int cell) { return cell % 9; }
-inline constexpr int BoxOf(int cell) { return (cell / 27) * 3 + (cell % 9) / 3; }
+inline constexpr int BoxOf(int cell) { return BoxOfCell(cell / 9, cell % 9); }
 
 struct HouseTable {
     int cells[kHouses][9];     // the cells of each house, in reading order
