@@ -117,7 +117,7 @@ TraceWriterThread& TraceWriterThread::Get()
     return got;
 }
 
-TraceStream::TraceStream(int fd, off_t cutTo) : fd_(fd), cutTo_(cutTo)
+TraceStream::TraceStream(int fd, off_t cutTo, int* failure) : fd_(fd), cutTo_(cutTo), failure_(failure)
 {
     if (cutTo_ < 0) {
         cut_ = true;
@@ -193,7 +193,8 @@ void TraceStream::Finish(TraceChunk* last)
         }
         w.GiveBack(last);
     }
-    close(fd_);
+    if (close(fd_) != 0)
+        Failed(errno);
     finished_ = true;
 }
 
@@ -203,7 +204,7 @@ void TraceStream::Cut()
         return;
     cut_ = true;
     if (ftruncate(fd_, cutTo_) != 0)
-        failed_ = true;  // the old bytes stay whole, and no new one follows them
+        Failed(errno);  // the old bytes stay whole, and no new one follows them
 }
 
 void TraceStream::Write(const TraceChunk& chunk)
@@ -217,10 +218,17 @@ void TraceStream::Write(const TraceChunk& chunk)
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0) {
-            failed_ = true;
+            Failed(n < 0 ? errno : ENOSPC);
             break;
         }
         from += n;
         left -= static_cast<size_t>(n);
     }
+}
+
+void TraceStream::Failed(int error)
+{
+    if (failure_ != nullptr && !failed_)
+        *failure_ = error;
+    failed_ = true;
 }
