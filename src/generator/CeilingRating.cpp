@@ -1,5 +1,7 @@
 #include "generator/CeilingRating.h"
 
+#include <vector>
+
 #include "logic/CandidateGrid.h"
 #include "logic/Ladder.h"
 
@@ -7,6 +9,20 @@ namespace {
 
 // A path never has more steps than there are candidates.
 constexpr int kMostSteps = 81 * 9;
+
+// Collects a rung's instances into a round, as the full rating does.
+class RoundSink : public StepSink {
+public:
+    explicit RoundSink(std::vector<Step>& round) : round_(round) {}
+    bool Take(const Step& step) override
+    {
+        round_.push_back(step);
+        return static_cast<int>(round_.size()) >= kMostInRound;
+    }
+
+private:
+    std::vector<Step>& round_;
+};
 
 }  // namespace
 
@@ -41,21 +57,36 @@ bool RateUnderCeiling(const Luach& board, Level ceiling, Rating& rating)
     Rating result;
     result.outcome = Rating::Outcome::Rated;
     bool any = false;
-    Step step;
+    std::vector<Step> round;
+    RoundSink sink(round);
+    Step scratch;
     while (!grid.Solved()) {
+        if (result.steps >= kMostSteps)
+            return false;
+        // The round of the lowest rung that applies, as the full rating takes it.
+        round.clear();
         int i = 0;
-        while (i < usable && !rungs[i].find(grid, step))
-            ++i;
-        if (i == usable || result.steps >= kMostSteps)
-            return false;
-        step.technique = rungs[i].technique;
-        if (!ApplyStep(grid, step))
-            return false;
-        if (!any || HarderThan(step.technique, result.hardest)) {
-            result.hardest = step.technique;
-            any = true;
+        for (; i < usable; ++i) {
+            rungs[i].find(grid, scratch, &sink);
+            if (!round.empty())
+                break;
         }
-        ++result.steps;
+        if (i == usable)
+            return false;
+        bool moved = false;
+        for (Step& step : round) {
+            step.technique = rungs[i].technique;
+            if (!TrimToGrid(grid, step) || !ApplyStep(grid, step))
+                continue;
+            moved = true;
+            if (!any || HarderThan(step.technique, result.hardest)) {
+                result.hardest = step.technique;
+                any = true;
+            }
+            ++result.steps;
+        }
+        if (!moved)
+            return false;
     }
     result.level = LevelOf(result.hardest);
     result.scoreTenths = any ? WeightOf(result.hardest) : 0;

@@ -1,7 +1,7 @@
 // The logical solver's rating with a ceiling: the ladder run with only its
 // rungs up to a level, so that a puzzle harder than that is given up on as
 // soon as no such rung applies, without the costly rungs above. The path is
-// the one the full rating takes (the lowest rung at every step), so a puzzle
+// the one the full rating takes (a round of the lowest rung's instances at a time), so a puzzle
 // rated under the ceiling gets exactly RatePuzzle's level, score and steps.
 #pragma once
 
