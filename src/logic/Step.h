@@ -27,6 +27,14 @@ struct Step {
     void Clear();
 };
 
+// Receives the instances a finder finds, in its scan order.
+class StepSink {
+public:
+    virtual ~StepSink() = default;
+    // True to stop the scan at this instance.
+    virtual bool Take(const Step& step) = 0;
+};
+
 // "Hidden single: 2 in b5 (r4c5, r6c5) => r5c5=2"; eliminations as
 // "r1c7<>2, r1c8<>2".
 std::string StepSentence(const Step& step);

@@ -43,6 +43,10 @@ inline constexpr char kRateNotUnique[] = "Rate: not unique.";
 inline constexpr char kRateNoSolution[] = "Rate: no solution.";
 std::string RateMessage(const std::string& level, int scoreTenths, const std::string& technique, int steps);
 
+// Generate by level: "Generated: Hard, 4.4 (XYZ-Wing), seed 42."
+inline constexpr char kGeneratedHead[] = "Generated: ";
+inline constexpr char kGeneratedNone[] = "Generated: no puzzle found, seed ";
+
 // The text a cell shows where a digit repeats.
 inline constexpr char kCollisionMark[] = "-3";
 

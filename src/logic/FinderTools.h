@@ -1,0 +1,61 @@
+// What the finders share: starting a step, adding an elimination once, and
+// the cells that see every cell of a small set.
+#pragma once
+
+#include "logic/Bits.h"
+#include "logic/CandidateGrid.h"
+#include "logic/Houses.h"
+#include "logic/Step.h"
+
+inline void BeginStep(Step& step, Technique technique, DigitMask digits)
+{
+    step.Clear();
+    step.technique = technique;
+    step.digits = digits;
+}
+
+// Adds the elimination of digit in cell when the cell still allows it and
+// the step does not hold it yet.
+inline void AddElimination(const CandidateGrid& grid, Step& step, int cell, int digit)
+{
+    if (grid.Digit(cell) != 0 || !grid.Has(cell, digit))
+        return;
+    for (const CellDigit& e : step.eliminations) {
+        if (e.cell == cell && e.digit == digit)
+            return;
+    }
+    step.eliminations.push_back({cell, digit});
+}
+
+inline void AddProving(Step& step, int cell)
+{
+    for (int c : step.provingCells) {
+        if (c == cell)
+            return;
+    }
+    step.provingCells.push_back(cell);
+}
+
+// Eliminates digit from every cell that sees all of cells[0..n) (and is none of them).
+inline void EliminateSeeingAll(const CandidateGrid& grid, Step& step, const int* cells, int n, int digit)
+{
+    for (int peer : Houses().peers[cells[0]]) {
+        if (grid.Digit(peer) != 0 || !grid.Has(peer, digit))
+            continue;
+        bool all = true;
+        for (int i = 1; i < n && all; ++i)
+            all = peer != cells[i] && Sees(peer, cells[i]);
+        if (all)
+            AddElimination(grid, step, peer, digit);
+    }
+}
+
+// Hands a found instance on: true when the scan stops here (without a sink
+// the first instance is the answer).
+inline bool Offer(StepSink* sink, const Step& step)
+{
+    return sink == nullptr || sink->Take(step);
+}
+
+// The cell at place index of house.
+inline int CellAt(int house, int index) { return Houses().cells[house][index]; }

@@ -1,0 +1,136 @@
+// The graded generator over a table of seeds, levels and symmetries: each
+// puzzle has exactly one solution (the counter), is rated as asked (the
+// logical solver), keeps its symmetry and is minimal when asked; and the
+// search depends on its request alone.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <thread>
+
+#include "generator/CeilingRating.h"
+#include "generator/GradedGenerator.h"
+#include "generator/OrbitCarving.h"
+#include "model/BoardLine.h"
+#include "model/Random.h"
+#include "solver/SolutionCounter.h"
+
+namespace {
+
+constexpr int kSeeds[] = {1, 42, -7, 2024};
+constexpr Symmetry kSymmetries[] = {Symmetry::None, Symmetry::Rotate180, Symmetry::Rotate90, Symmetry::Mirror,
+                                    Symmetry::Diagonal};
+
+// The checks every made puzzle must pass.
+void ExpectAsAsked(const GradedRequest& request, const GradedPuzzle& made)
+{
+    ASSERT_TRUE(made.found);
+    const Luach& puzzle = made.puzzle;
+    const SolutionCount count = CountSolutions(puzzle, 2);
+    ASSERT_EQ(count.count, 1) << FormatBoardLine(puzzle);
+    for (int cell = 0; cell < 81; ++cell) {
+        if (puzzle.cells[cell] != 0) {
+            EXPECT_EQ(puzzle.cells[cell], count.first.cells[cell]);
+        }
+    }
+    const Rating rating = RatePuzzle(puzzle);
+    ASSERT_EQ(rating.outcome, Rating::Outcome::Rated);
+    EXPECT_EQ(rating.level, made.rating.level);
+    EXPECT_EQ(rating.scoreTenths, made.rating.scoreTenths);
+    EXPECT_EQ(rating.hardest, made.rating.hardest);
+    EXPECT_TRUE(MeetsTarget(rating, request.target)) << LevelName(rating.level) << " " << rating.scoreTenths;
+    const GradeTarget& target = request.target;
+    if (target.byScore) {
+        EXPECT_GE(rating.scoreTenths, target.minTenths);
+        EXPECT_LE(rating.scoreTenths, target.maxTenths);
+    } else if (LadderHasLevel(target.level)) {
+        EXPECT_EQ(rating.level, target.level);
+    } else {
+        // A level without rungs yet can only be met by what needs search.
+        EXPECT_TRUE(rating.level == target.level || rating.level == Level::Beyond);
+    }
+    EXPECT_TRUE(KeepsSymmetry(puzzle, request.symmetry)) << FormatBoardLine(puzzle);
+    if (request.minimal) {
+        EXPECT_TRUE(IsOrbitMinimal(puzzle, request.symmetry)) << FormatBoardLine(puzzle);
+        if (request.symmetry == Symmetry::None) {
+            EXPECT_TRUE(IsMinimal(puzzle)) << FormatBoardLine(puzzle);
+        }
+    }
+}
+
+class GradedLevel : public testing::TestWithParam<Level> {};
+
+}  // namespace
+
+TEST_P(GradedLevel, EverySeedAndSymmetryGivesAPuzzleAsAsked)
+{
+    for (const bool minimal : {true, false}) {
+        for (const Symmetry symmetry : kSymmetries) {
+            for (const int seed : kSeeds) {
+                GradedRequest request;
+                request.seed = seed;
+                request.target.level = GetParam();
+                request.symmetry = symmetry;
+                request.minimal = minimal;
+                SCOPED_TRACE(std::string(SymmetryName(symmetry)) + " seed " + std::to_string(seed)
+                             + (minimal ? " minimal" : " not minimal"));
+                ExpectAsAsked(request, GenerateGraded(request));
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, GradedLevel,
+                         testing::Values(Level::Easy, Level::Medium, Level::Hard, Level::Fiendish, Level::Diabolical),
+                         [](const testing::TestParamInfo<Level>& info) { return std::string(LevelName(info.param)); });
+
+TEST(GradedGenerator, ScoreRangesAreMet)
+{
+    struct Range {
+        int low, high;
+    };
+    for (const Range range : {Range{10, 15}, Range{23, 23}, Range{12, 100}}) {
+        for (const int seed : {3, 99}) {
+            GradedRequest request;
+            request.seed = seed;
+            request.target.byScore = true;
+            request.target.minTenths = range.low;
+            request.target.maxTenths = range.high;
+            request.symmetry = seed == 3 ? Symmetry::Rotate180 : Symmetry::None;
+            SCOPED_TRACE(std::to_string(range.low) + "-" + std::to_string(range.high) + " seed " + std::to_string(seed));
+            ExpectAsAsked(request, GenerateGraded(request));
+        }
+    }
+}
+
+TEST(GradedGenerator, ThePuzzleDependsOnTheRequestAlone)
+{
+    GradedRequest request;
+    request.seed = 4242;
+    request.target.level = Level::Medium;
+    request.symmetry = Symmetry::Mirror;
+    const std::string first = FormatBoardLine(GenerateGraded(request).puzzle);
+    // Whatever the thread's generator held before, and on another thread.
+    SeedRandom(99);
+    NextRandom();
+    EXPECT_EQ(FormatBoardLine(GenerateGraded(request).puzzle), first);
+    std::string there;
+    std::thread([&] { there = FormatBoardLine(GenerateGraded(request).puzzle); }).join();
+    EXPECT_EQ(there, first);
+    // A neighbouring seed makes another puzzle.
+    request.seed = 4243;
+    EXPECT_NE(FormatBoardLine(GenerateGraded(request).puzzle), first);
+}
+
+TEST(GradedGenerator, ReachableScoresAreThoseOfSomeRung)
+{
+    GradeTarget target;
+    target.byScore = true;
+    target.minTenths = 11;
+    target.maxTenths = 11;  // no technique weighs 1.1
+    EXPECT_FALSE(TargetReachable(target));
+    target.maxTenths = 12;  // a hidden single in a box
+    EXPECT_TRUE(TargetReachable(target));
+    target.minTenths = 100;
+    target.maxTenths = 100;  // what needs search
+    EXPECT_TRUE(TargetReachable(target));
+}
