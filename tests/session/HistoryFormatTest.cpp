@@ -5,9 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
+#include "Puzzles.h"
 #include "session/HistoryFormat.h"
 
 namespace {
@@ -155,4 +158,25 @@ TEST(HistoryFormat, ReplayKeepsTheNewestStepsUpToTheCapacity)
     EXPECT_EQ(read.history.UndoCount(), UndoHistory::kDefaultCapacity);
     EXPECT_EQ(read.history.StepBefore(0), Board(6));
     EXPECT_EQ(*CurrentSnapshot(read.history), Board(1006));
+}
+
+TEST(HistoryFormat, ReadsTheFixtureWrittenByAnotherHand)
+{
+    // tests/data/history_three_steps was written apart from this code, with
+    // the standard CRC-32: three steps, two undone, one of them redone.
+    std::ifstream in(TestDataPath("history_three_steps"), std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const HistoryRead read = ReadHistory(bytes);
+    ASSERT_EQ(read.status, HistoryReadStatus::Read);
+    EXPECT_EQ(read.history.UndoCount(), 2u);
+    EXPECT_EQ(read.history.RedoCount(), 1u);
+    const BoardSnapshot* shown = CurrentSnapshot(read.history);
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->cells[10], " 3");
+    EXPECT_EQ(shown->kinds[10], CellKind::Given);
+    EXPECT_EQ(shown->message, "Check: one solution.");
+    EXPECT_EQ(read.history.StepAfter(2).cells[20], "-3");
+    EXPECT_EQ(read.history.StepAfter(2).kinds[20], CellKind::Mark);
+    // Written back: the three steps and the one undo left, the same bytes.
+    EXPECT_EQ(EncodeHistory(read.history), bytes.substr(0, bytes.size() - EncodeRedo().size() - EncodeUndo().size()));
 }
