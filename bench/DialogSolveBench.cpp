@@ -15,37 +15,26 @@
 #include <string>
 #include <vector>
 
+#include "BoardTexts.h"
 #include "BenchTiming.h"
 #include "Puzzles.h"
 #include "WorkDir.h"
 #include "commands/Solve.h"
 #include "controls/TextControls.h"
 #include "ui/KavletDlg.h"
+#include "model/Texts.h"
 
 namespace {
 
-// 17 givens; the exhaustive search behind it needs far more than 20003
-// iterations, whatever order the clock gives the candidates.
-constexpr char kLimitPuzzle[] =
-    ".................1.....2.3......3.2...1.4......5....6..3......4.7..8...962...7...";
-constexpr char kTooManyTrials[] = "Err.No.5: Too many trials.>10";
 constexpr int kAboutIterations = 300;
 
 bool g_failed = false;
-
-void EnterPuzzle(DialogControls& dialog, const std::string& puzzle)
-{
-    for (int i = 0; i < 81; ++i) {
-        const char ch = puzzle[static_cast<size_t>(i)];
-        dialog.Cells().At(i / 9, i % 9).SetText(ch >= '1' && ch <= '9' ? std::string(1, ch) : std::string("0"));
-    }
-}
 
 // One solve through the " GO - Solve" button, and the paints it leaves
 // pending, which the user waits for as well.
 double SolveInDialog(CKavletDlg& dialog, QPushButton& go, const std::string& puzzle)
 {
-    EnterPuzzle(dialog, puzzle);
+    EnterBoard(dialog, puzzle);
     QCoreApplication::processEvents();
     const Clock::time_point start = Clock::now();
     go.click();
@@ -55,7 +44,7 @@ double SolveInDialog(CKavletDlg& dialog, QPushButton& go, const std::string& puz
 
 double SolveInMemory(TextDialog& dialog, const std::string& puzzle)
 {
-    EnterPuzzle(dialog, puzzle);
+    EnterBoard(dialog, puzzle);
     const Clock::time_point start = Clock::now();
     Solve(dialog);
     return SecondsSince(start);
@@ -116,7 +105,7 @@ void BM_DialogAgainstMemory(benchmark::State& state, CKavletDlg* dialog, const S
     state.counters["ratio"] = d / m;
     std::printf("%s (%.0f iterations, %d cores, %zu rounds): dialog median %.3f ms, in memory %.3f ms, ratio %.2f%s\n",
                 what, Median(iterations), AllowedCores(), inDialog.size(), d * 1e3, m * 1e3, d / m,
-                memory.message.Text() == kTooManyTrials ? " (target <= 1.15)" : "");
+                memory.message.Text() == text::kTooManyTrials ? " (target <= 1.15)" : "");
 }
 
 }  // namespace

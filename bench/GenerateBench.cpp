@@ -24,13 +24,12 @@
 #include "model/Random.h"
 #include "solver/Soduco.h"
 #include "controls/TextControls.h"
+#include "model/Texts.h"
 
 namespace {
 
 constexpr int kMultiple = 0;
 constexpr int kUnique = 1;
-constexpr char kTooManyTrials[] = "Err.No.5: Too many trials.>10";
-
 bool Quick()
 {
     const char* quick = std::getenv("KAVLET_BENCH_QUICK");
@@ -86,7 +85,7 @@ void BM_Generate(benchmark::State& state, int mode)
                 worstSeed = seed;
             times.push_back(seconds);
             clearedCounts.push_back(static_cast<double>(std::count(board.begin(), board.end(), '0')));
-            atLimit += dialog.message.Text() == kTooManyTrials;
+            atLimit += dialog.message.Text() == text::kTooManyTrials;
         }
     }
     const double median = Median(times) * 1e3;

@@ -20,6 +20,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "BoardTexts.h"
 #include "BenchTiming.h"
 #include "BruteForce.h"
 #include "Puzzles.h"
@@ -28,15 +29,10 @@
 #include "commands/Solve.h"
 #include "controls/TextControls.h"
 #include "io/TraceDestination.h"
+#include "model/Texts.h"
 
 namespace {
 
-// 17 givens; the exhaustive search behind it needs far more than 20003
-// iterations, whatever order the clock gives the candidates.
-constexpr char kLimitPuzzle[] =
-    ".................1.....2.3......3.2...1.4......5....6..3......4.7..8...962...7...";
-constexpr char kTooManyTrials[] = "Err.No.5: Too many trials.>10";
-constexpr int kIterationLimit = 20003;
 
 // Set when a benchmark found a wrong result, so that the program fails.
 bool g_failed = false;
@@ -52,18 +48,10 @@ int Rounds()
     return Quick() ? 3 : 9;
 }
 
-std::string Grid(const TextDialog& dialog)
-{
-    std::string grid;
-    for (const std::string& text : dialog.CellTexts())
-        grid += text;
-    return grid;
-}
-
 // One solve of the puzzle; returns its wall time in seconds.
 double TimeSolve(const std::string& puzzle, TextDialog& dialog)
 {
-    dialog.SetBoard(puzzle);
+    EnterBoard(dialog, puzzle);
     const Clock::time_point start = Clock::now();
     Solve(dialog);
     return SecondsSince(start);
@@ -135,7 +123,7 @@ void BM_SolveToIterationLimit(benchmark::State& state)
     // Check what is timed before timing it.
     TimeSolve(kLimitPuzzle, dialog);
     const std::string trace = ReadFile(dir.DumpPath());
-    if (dialog.message.Text() != kTooManyTrials || LastIteration(trace) != kIterationLimit) {
+    if (dialog.message.Text() != text::kTooManyTrials || LastIteration(trace) != kIterationLimit) {
         Fail(state, "the puzzle did not run to the iteration limit");
         return;
     }
@@ -209,11 +197,11 @@ void BM_SolveSet(benchmark::State& state, const char* fileName, bool sampled, bo
             const double t = TimeSolve(puzzle, dialog);
             total += t;
             perPuzzle.push_back(t);
-            if (dialog.message.Text() == kTooManyTrials)
+            if (dialog.message.Text() == text::kTooManyTrials)
                 continue;
             // Every set puzzle has one solution; a finished search must show it.
-            if (dialog.message.Text() != "Finished" || dialog.solutions.Text() != "1"
-                || !IsSolutionOf(Grid(dialog), puzzle)) {
+            if (dialog.message.Text() != text::kFinished || dialog.solutions.Text() != "1"
+                || !IsSolutionOf(JoinedCellTexts(dialog), puzzle)) {
                 Fail(state, "wrong result for " + puzzle);
                 return;
             }

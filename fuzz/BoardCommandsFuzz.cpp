@@ -19,19 +19,17 @@
 #include <unistd.h>
 #include <vector>
 
-#include "BoardReference.h"
 #include "BruteForce.h"
 #include "FuzzInput.h"
+#include "io/PlainBoardFile.h"
 #include "TestFiles.h"
 #include "commands/LoadSave.h"
 #include "board/CellText.h"
 #include "io/OneLineBoard.h"
 #include "model/BoardLine.h"
+#include "model/Texts.h"
 
 namespace {
-
-const char kBadBoardFile[] = "Err.No.14: Bad board file.";
-const char kCannotSave[] = "Image failed save";
 const char kEarlier[] = "earlier text";
 
 class MemoryChooser : public FileChooser {
@@ -100,7 +98,7 @@ std::string ExpectedText(const TextDialog& dialog)
 void CheckLoad(TextDialog& dialog, const std::string& path, const std::string& text)
 {
     Luach expected;
-    bool good = ReferenceRead(text, expected);
+    bool good = ReadBoardTextPlainly(text, expected);
     // A file without nine integers may hold the board as the one line that
     // Paste reads.
     if (!good) {
@@ -118,7 +116,7 @@ void CheckLoad(TextDialog& dialog, const std::string& path, const std::string& t
     OnLoad(dialog, chooser);
     FUZZ_CHECK(dialog.alerts.empty(), "Load of a readable file alerted " + dialog.alerts.front());
     if (!good) {
-        FUZZ_CHECK(dialog.message.Text() == kBadBoardFile, "a bad file loaded with message " + dialog.message.Text());
+        FUZZ_CHECK(dialog.message.Text() == text::kBadBoardFile, "a bad file loaded with message " + dialog.message.Text());
         FUZZ_CHECK(dialog.CellTexts() == before, "a bad file changed the board");
         return;
     }
@@ -137,7 +135,7 @@ void CheckLoad(TextDialog& dialog, const std::string& path, const std::string& t
         if (marked < 0 || i == marked)
             filled += v != 0;
     }
-    FUZZ_CHECK(dialog.message.Text() == (marked >= 0 ? "Err.No.1: Un-defined Board Numbers-Collision." : kEarlier),
+    FUZZ_CHECK(dialog.message.Text() == (marked >= 0 ? text::kBoardCollision : kEarlier),
                "after a load the message is " + dialog.message.Text());
     FUZZ_CHECK(dialog.filledCells.Text() == std::to_string(filled),
                "after a load the filled cells show " + dialog.filledCells.Text() + ", not " + std::to_string(filled));
@@ -162,7 +160,7 @@ void CheckSave(TextDialog& dialog, const std::string& folder, const SaveSetup& s
         const int v = CellValue(dialog.cells[i].Text());
         digits += v >= 1 && v <= 9 ? static_cast<char>('0' + v) : '.';
     }
-    const std::string collision = HasNoCollision(digits) ? "" : "Err.No.1: Un-defined Board Numbers-Collision.";
+    const std::string collision = HasNoCollision(digits) ? "" : text::kBoardCollision;
     dialog.message.SetText(kEarlier);
     dialog.alerts.clear();
     MemoryChooser chooser;
@@ -189,7 +187,7 @@ void CheckSave(TextDialog& dialog, const std::string& folder, const SaveSetup& s
     }
     const bool fits = setup.sizeLimit == 0 || text.size() <= setup.sizeLimit;
     if (!fits) {
-        FUZZ_CHECK(dialog.alerts == std::vector<std::string>{kCannotSave}, "a save beyond the size limit not refused");
+        FUZZ_CHECK(dialog.alerts == std::vector<std::string>{text::kCannotSave}, "a save beyond the size limit not refused");
         FUZZ_CHECK(dialog.message.Text() == (collision.empty() ? kEarlier : collision),
                    "a failed save changed the message to " + dialog.message.Text());
         FUZZ_CHECK(after == before, "a failed save changed the folder (old bytes or a file left behind)");
@@ -245,7 +243,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     // The board that Save writes: the file's, when it loads, else the text's
     // lines as cell texts (markers, large and odd numbers).
     CheckLoad(dialog, folder + "/board.txt", text);
-    if (dialog.message.Text() == kBadBoardFile)
+    if (dialog.message.Text() == text::kBadBoardFile)
         FillCells(dialog, reinterpret_cast<const uint8_t*>(text.data()), text.size());
     bool digits = true;
     Luach values;
@@ -260,7 +258,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         const std::string path = folder + "/" + (setup.target == 1 ? "new.txt" : "board.txt");
         const std::string saved = Slurp(path);
         Luach back;
-        FUZZ_CHECK(ReferenceRead(saved, back) && back == values, "a saved board of digits reads back differently");
+        FUZZ_CHECK(ReadBoardTextPlainly(saved, back) && back == values, "a saved board of digits reads back differently");
         TextDialog again;
         CheckLoad(again, path, saved);
     }

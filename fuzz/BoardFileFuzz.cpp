@@ -8,8 +8,8 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
-#include "BoardReference.h"
 #include "FuzzInput.h"
+#include "io/PlainBoardFile.h"
 #include "io/BoardFile.h"
 
 namespace {
@@ -50,7 +50,7 @@ int CheckRead(const std::string& text, Luach& board)
     const off_t fetched = lseek(MemoryFile(), 0, SEEK_CUR);
 
     Luach expected = Sentinel();
-    const bool good = ReferenceRead(text, expected);
+    const bool good = ReadBoardTextPlainly(text, expected);
     FUZZ_CHECK(result == (good ? kBoardRead : kBoardNotNineIntegers), "result differs from the reference reading");
     FUZZ_CHECK(board == (good ? expected : Sentinel()), good ? "board differs from the reference reading"
                                                             : "a bad file changed the board");

@@ -12,6 +12,7 @@
 #include "FuzzInput.h"
 #include "commands/CheckPuzzle.h"
 #include "board/CellText.h"
+#include "model/Texts.h"
 
 namespace {
 
@@ -27,11 +28,11 @@ std::vector<std::string> Texts(const TextDialog& dialog)
 // The count a Check message names; -1 for a message that is none of them.
 int CountOfMessage(const std::string& message)
 {
-    if (message == "Check: one solution.")
+    if (message == text::kCheckOneSolution)
         return 1;
-    if (message == "Check: no solution.")
+    if (message == text::kCheckNoSolution)
         return 0;
-    if (message == "Check: more than 1008 solutions.")
+    if (message == text::kCheckMoreThan1008)
         return kCheckCap;
     const std::string head = "Check: ", tail = " solutions.";
     if (message.size() <= head.size() + tail.size() || message.compare(0, head.size(), head) != 0 ||
@@ -65,7 +66,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     FUZZ_CHECK(Texts(dialog) == before, "Check changed a cell");
     FUZZ_CHECK(check.badBoard == !digitsOnly, "a bad board is one with a cell outside 0..9");
     if (check.badBoard) {
-        FUZZ_CHECK(dialog.message.Text() == "Err.No.10: Bad Soduco", "bad board, message " + dialog.message.Text());
+        FUZZ_CHECK(dialog.message.Text() == text::kBadSoduco, "bad board, message " + dialog.message.Text());
         FUZZ_CHECK(dialog.solutions.Text() == "untouched", "bad board, solutions box " + dialog.solutions.Text());
         return 0;
     }

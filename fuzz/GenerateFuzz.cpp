@@ -16,6 +16,7 @@
 #include "commands/Generate.h"
 #include "commands/GenerateInputs.h"
 #include "model/TextNumber.h"
+#include "model/Texts.h"
 
 namespace {
 
@@ -92,7 +93,7 @@ void CheckPuzzle(TextDialog& dialog, const Setup& setup)
 
     const std::string& message = dialog.message.Text();
     if (setup.selection == 1) {
-        FUZZ_CHECK(message.empty() || message == "Err.No.5: Too many trials.>10", "unexpected message: " + message);
+        FUZZ_CHECK(message.empty() || message == text::kTooManyTrials, "unexpected message: " + message);
         FUZZ_CHECK(filled >= 31, "\"Unique\" cleared more than 50 cells: " + grid);
         FUZZ_CHECK(BruteForceCount(grid, 2) == 1, "a \"Unique\" puzzle without exactly one solution: " + grid);
     } else {

@@ -12,16 +12,11 @@
 #include "FuzzInput.h"
 #include "board/CellText.h"
 #include "board/GridCheck.h"
+#include "model/TextNumber.h"
+#include "model/Texts.h"
 
 namespace {
-
-const char kCollision[] = "Err.No.1: Un-defined Board Numbers-Collision.";
 const char kEarlier[] = "earlier text";
-
-bool IsBlank(char ch)
-{
-    return ch == ' ' || ch == '\t' || ch == '\n' || ch == '\v' || ch == '\f' || ch == '\r';
-}
 
 // "%d" with a field width: blanks skipped, then at most width characters of
 // an optional sign and digits; beyond the int range clamped; no digits 0.
@@ -119,7 +114,7 @@ void CheckGridCheck(TextDialog& dialog)
                    "cell " + std::to_string(i) + " shows \"" + after[static_cast<size_t>(i)] + "\", not \"" + want +
                        "\" (marked cell " + std::to_string(expected.marked) + ")");
     }
-    FUZZ_CHECK(dialog.message.Text() == (expected.marked >= 0 ? kCollision : kEarlier),
+    FUZZ_CHECK(dialog.message.Text() == (expected.marked >= 0 ? text::kBoardCollision : kEarlier),
                "message \"" + dialog.message.Text() + "\" with marked cell " + std::to_string(expected.marked));
     FUZZ_CHECK(dialog.filledCells.Text() == std::to_string(expected.filled),
                "filled cells show " + dialog.filledCells.Text() + ", not " + std::to_string(expected.filled));

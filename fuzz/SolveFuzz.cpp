@@ -14,6 +14,7 @@
 // guess step agree at every cell before and after the sweeps.
 #include <string>
 
+#include "BoardTexts.h"
 #include "BruteForce.h"
 #include "FuzzInput.h"
 #include "TraceCheck.h"
@@ -26,6 +27,7 @@
 #include "solver/GuessStep.h"
 #include "solver/MaskedPasses.h"
 #include "solver/Soduco.h"
+#include "model/Texts.h"
 
 namespace {
 
@@ -33,14 +35,6 @@ constexpr int kMostSolutions = 1008;  // the search stops at the 1008th solution
 // Search nodes of the oracle: counting 1008 solutions of the empty grid takes
 // about ten thousand; this bounds a pathological grid to well under a second.
 constexpr long kOracleBudget = 200000;
-
-const char kFinished[] = "Finished";
-const char kCutOff[] = "Err.No.5: Too many trials.>10";
-const char kExhausted[] = "Err.No.6: No solution- Empty stack.";
-const char kGridCollision[] = "Err.No.1: Un-defined Board Numbers-Collision.";
-const char kBadSoduco[] = "Err.No.10: Bad Soduco";
-const char kMainLoop[] = "Err.No.13: main-Loop ";
-constexpr int kIterationLimit = 20003;
 
 struct Puzzle {
     int values[81];
@@ -91,7 +85,7 @@ void CheckTrace(const TraceSummary& summary, const std::string& fault, const std
     FUZZ_CHECK(summary.lastIteration >= 0 && summary.lastIteration <= kIterationLimit,
                "the trace ends at iteration " + std::to_string(summary.lastIteration));
     const bool cutOff = summary.lastIteration == kIterationLimit;
-    FUZZ_CHECK(cutOff == (message == kCutOff), "the last iteration is " + std::to_string(summary.lastIteration) +
+    FUZZ_CHECK(cutOff == (message == text::kTooManyTrials), "the last iteration is " + std::to_string(summary.lastIteration) +
                                                    " and the message is " + message);
     FUZZ_CHECK(summary.solutionBlocks == solutions, std::to_string(summary.solutionBlocks) +
                                                         " solution blocks, the solutions box shows " +
@@ -110,10 +104,10 @@ void CheckCollidingPuzzle(const TextDialog& dialog, const TraceSummary& summary,
     bool complete = summary.lastValuesKnown;
     for (int v : summary.lastValues)
         complete &= v != 0;
-    FUZZ_CHECK(message == kGridCollision || message == kMainLoop || message == kCutOff ||
-                   (message == kFinished && complete),
+    FUZZ_CHECK(message == text::kBoardCollision || message == text::kMainLoop || message == text::kTooManyTrials ||
+                   (message == text::kFinished && complete),
                "a puzzle whose digits collide ends with " + message);
-    if (message == kGridCollision) {
+    if (message == text::kBoardCollision) {
         int marked = 0;
         for (int i = 0; i < 81; ++i)
             marked += dialog.cells[i].Text() == "-3";
@@ -139,9 +133,9 @@ void CheckBadBoard(const TextDialog& dialog, const TraceSummary& summary, const 
     for (int v : summary.lastValues)
         complete &= v != 0;
     if (summary.lastValuesKnown)
-        FUZZ_CHECK(message == (complete ? kFinished : kBadSoduco), "a bad board reached FORWARD and ends with " + message);
+        FUZZ_CHECK(message == (complete ? text::kFinished : text::kBadSoduco), "a bad board reached FORWARD and ends with " + message);
     else
-        FUZZ_CHECK(message == kFinished || message == kBadSoduco, "a bad board reached FORWARD and ends with " + message);
+        FUZZ_CHECK(message == text::kFinished || message == text::kBadSoduco, "a bad board reached FORWARD and ends with " + message);
     FUZZ_CHECK(summary.lastIteration == 1, "a bad board searched on to iteration " +
                                                std::to_string(summary.lastIteration));
     FUZZ_CHECK(dialog.filledCells.Text() == filledBefore, "the grid check ran after \"Err.No.10: Bad Soduco\"");
@@ -196,7 +190,7 @@ void CheckCandidatesAgree(const Soduco& state)
 {
     for (int r = 0; r < 9; ++r) {
         for (int c = 0; c < 9; ++c) {
-            const int box = Element(r, c, -1).BoxOf(3, 3).LinearIndex(3, 3);
+            const int box = BoxOfCell(r, c);
             const Niple plain = GuessCandidates(state, r, c, box);
             const Niple byBits = GuessCandidatesByBits(state, r, c, box);
             FUZZ_CHECK(plain == byBits && plain.count == byBits.count,
@@ -236,8 +230,8 @@ void CheckPassesAgree(const uint8_t* data, size_t size, const Puzzle& puzzle)
         if (rows == kPassContradiction)
             break;
         const int singles =
-            agree("FillSingleCandidates", FillSingleCandidates(plainDialog.cellButtons, plain, 3, 3),
-                  FillSingleCandidates(maskedDialog.cellButtons, masked, 3, 3, masks));
+            agree("FillSingleCandidates", FillSingleCandidates(plainDialog.cellButtons, plain),
+                  FillSingleCandidates(maskedDialog.cellButtons, masked, masks));
         if (columns != kPassProgress && rows != kPassProgress && singles != kPassProgress)
             break;
     }
@@ -283,7 +277,7 @@ void CheckEarlySweeps(const TraceSummary& summary)
             const int rows = columns == kPassContradiction ? -1 : CrossHatchRowBands(scratch.cellButtons, state);
             contradiction = columns == kPassContradiction || rows == kPassContradiction;
             const int singles =
-                contradiction ? -1 : FillSingleCandidates(scratch.cellButtons, state, 3, 3);
+                contradiction ? -1 : FillSingleCandidates(scratch.cellButtons, state);
             progress = columns == kPassProgress || rows == kPassProgress || singles == kPassProgress;
         } while (progress && !contradiction);
 
@@ -328,13 +322,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     CheckTrace(summary, fault, message, solutions);
     if (solutions >= 1) {
         CheckShownSolution(dialog, puzzle);
-        FUZZ_CHECK(message == kFinished || message == kCutOff, "solutions found, but the message is " + message);
+        FUZZ_CHECK(message == text::kFinished || message == text::kTooManyTrials, "solutions found, but the message is " + message);
     }
     if (!puzzle.digitsOnly)
         CheckBadBoard(dialog, summary, message, solutions, filledBefore);
     else if (puzzle.digitsCollide)
         CheckCollidingPuzzle(dialog, summary, message, solutions);
-    if (message == kExhausted)
+    if (message == text::kNoSolutionEmptyStack)
         CheckGridAfterNoSolution(dialog, summary);
     if (puzzle.digitsOnly)
         CheckEarlySweeps(summary);
@@ -352,7 +346,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return 0;  // the oracle could not settle it: nothing to compare
     FUZZ_CHECK(solutions <= truth, "counted " + std::to_string(solutions) + " solutions, there are " +
                                        std::to_string(truth) + ": " + puzzle.board);
-    if (message == kFinished || message == kExhausted)
+    if (message == text::kFinished || message == text::kNoSolutionEmptyStack)
         FUZZ_CHECK(solutions == truth, "\"" + message + "\" with " + std::to_string(solutions) +
                                            " solutions, there are " + std::to_string(truth) + ": " + puzzle.board);
     return 0;

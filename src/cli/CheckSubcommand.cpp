@@ -1,7 +1,7 @@
-// check: the exact count of each puzzle's solutions, capped above 1008.
+#include "cli/CheckSubcommand.h"
+
 #include "cli/LineWork.h"
 #include "cli/RunLines.h"
-#include "cli/Subcommands.h"
 #include "model/BoardLine.h"
 #include "solver/SolutionCounter.h"
 

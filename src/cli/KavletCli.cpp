@@ -6,6 +6,7 @@
 #include <climits>
 #include <thread>
 
+#include "cli/RateSubcommand.h"
 #include "cli/Subcommands.h"
 
 namespace {
@@ -47,6 +48,7 @@ int main(int argc, char** argv)
     CheckOptions check;
     SolveOptions solve;
     GenerateOptions generate;
+    RateOptions rate;
 
     CLI::App* checkCommand = app.add_subcommand(
         "check", "Count each puzzle's solutions exactly: writes the puzzle, a tab and the count (0 to 1008, or >1008)");
@@ -63,6 +65,13 @@ int main(int argc, char** argv)
                              "Write each puzzle's trace to DIR/LINE.dump, LINE its line number in the whole input")
         ->type_name("DIR");
     AddFiles(*solveCommand, solve.files);
+
+    CLI::App* rateCommand = app.add_subcommand(
+        "rate", "Rate each puzzle as a person would solve it: writes the puzzle, the level, the score, "
+                "the hardest technique and the number of steps, tab-separated");
+    AddCommonOptions(*rateCommand, common);
+    rateCommand->add_flag("--explain", rate.explain, "Add every step of the path, one a line, and a blank line");
+    AddFiles(*rateCommand, rate.files);
 
     CLI::App* generateCommand = app.add_subcommand(
         "generate", "Make puzzles as Generate does, one a line, from the seeds S, S+1, ...");
@@ -90,6 +99,8 @@ int main(int argc, char** argv)
         return RunCheck(common, check);
     if (solveCommand->parsed())
         return RunSolve(common, solve);
+    if (rateCommand->parsed())
+        return RunRate(common, rate);
     generate.mode = mode == "unique" ? 1 : 0;
     generate.seed = static_cast<int>(seed);
     generate.percent = std::to_string(percent);

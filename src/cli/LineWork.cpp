@@ -1,8 +1,5 @@
 #include "cli/LineWork.h"
 
-#include "commands/Generate.h"
-#include "commands/Solve.h"
-#include "io/TraceDestination.h"
 #include "model/BoardLine.h"
 
 bool ReadPuzzleOrBad(const InputLine& item, Luach& board, ItemResult& result)
@@ -30,41 +27,4 @@ std::string GridLine(const TextDialog& dialog)
             line[static_cast<size_t>(i)] = text[0];
     }
     return line;
-}
-
-void SolveItem(const InputLine& item, const std::string& traceDir, ItemResult& result)
-{
-    Luach board;
-    if (!ReadPuzzleOrBad(item, board, result))
-        return;
-    const std::string puzzle = FormatBoardLine(board);
-    TextDialog dialog;
-    dialog.SetBoard(puzzle);
-    {
-        ScopedTraceDestination trace(traceDir.empty()
-                                         ? TraceDestination::None()
-                                         : TraceDestination::File(traceDir + "/" + std::to_string(item.number) + ".dump", false));
-        Solve(dialog);
-    }
-    result.out += puzzle;
-    for (const TextControl* box : {&dialog.message, &dialog.solutions, &dialog.filledCells}) {
-        result.out += '\t';
-        result.out += box->Text();
-    }
-    result.out += '\t';
-    result.out += GridLine(dialog);
-    result.out += '\n';
-}
-
-std::string GeneratedPuzzle(int seed, int mode, const std::string& percentText)
-{
-    TextDialog dialog;
-    dialog.seed.SetText(std::to_string(seed));
-    dialog.percent.SetText(percentText);
-    dialog.mode.SetSelection(mode);
-    {
-        ScopedTraceDestination trace(TraceDestination::None());
-        OnGenerate(dialog);
-    }
-    return GridLine(dialog);
 }

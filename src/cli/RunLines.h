@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/CommonOptions.h"
 #include "cli/OrderedRun.h"
-#include "cli/Subcommands.h"
 
 int RunLines(const CommonOptions& common, const std::vector<std::string>& files, const ItemWork& work);

@@ -17,8 +17,6 @@
 
 namespace {
 
-constexpr int kBoxRows = 3;
-constexpr int kBoxCols = 3;
 constexpr int kIterationLimit = 20003;
 constexpr int kSolutionLimit = 1007;  // stop once the count exceeds it
 constexpr int kDumpBeforeLoop = -1;
@@ -177,7 +175,7 @@ void SolveRun::Deduce()
         const int columns = passes_.ColumnBands(cells, state_);
         const int rows = columns == kPassContradiction ? -1 : passes_.RowBands(cells, state_);
         contradiction = columns == kPassContradiction || rows == kPassContradiction;
-        const int singles = contradiction ? -1 : passes_.SingleCandidates(cells, state_, kBoxRows, kBoxCols);
+        const int singles = contradiction ? -1 : passes_.SingleCandidates(cells, state_);
         progress = columns == kPassProgress || rows == kPassProgress || singles == kPassProgress;
     } while (progress && !contradiction);
     state_.direction = contradiction ? BACKWARD : FORWARD;
@@ -195,7 +193,7 @@ void SolveRun::Advance()
             message_.SetText(text::kBadCellDuringSearch);
         return;
     }
-    switch (passes_.Guess(message_, shown_.Cells(), state_, kBoxRows, kBoxCols)) {
+    switch (passes_.Guess(message_, shown_.Cells(), state_)) {
     case kGuessPlaced:
         state_.direction = NEUTRAL;
         break;

@@ -10,14 +10,6 @@ TextDialog::TextDialog()
     }
 }
 
-void TextDialog::SetBoard(const std::string& board81)
-{
-    for (int i = 0; i < 81; ++i) {
-        const char ch = i < static_cast<int>(board81.size()) ? board81[static_cast<size_t>(i)] : '0';
-        cells[i].SetText(ch >= '1' && ch <= '9' ? std::string(1, ch) : std::string("0"));
-    }
-}
-
 std::vector<std::string> TextDialog::CellTexts() const
 {
     std::vector<std::string> texts;

@@ -11,16 +11,7 @@ class TextControl : public Control {
 public:
     explicit TextControl(std::string text = std::string()) : text_(std::move(text)) {}
 
-    void SetText(const std::string& text) override
-    {
-        // A solve sets cell texts tens of thousands of times, nearly always
-        // to a text as long as the one they replace ("5" over "0"): copied
-        // in place, without the library's general assignment.
-        if (text.size() == text_.size())
-            std::char_traits<char>::copy(&text_[0], text.data(), text.size());
-        else
-            text_ = text;
-    }
+    void SetText(const std::string& text) override { text_ = text; }
     std::string GetText() const override { return text_; }
     using Control::GetText;
     const std::string& Text() const { return text_; }
@@ -54,9 +45,6 @@ public:
     CellButtons& Cells() override { return cellButtons; }
     void Alert(const std::string& text) override { alerts.push_back(text); }
 
-    // Sets the 81 cell texts from a row-major string of 81 characters;
-    // '1'-'9' are digits, anything else ('.', '0') an empty cell ("0").
-    void SetBoard(const std::string& board81);
     // The 81 cell texts, row-major.
     std::vector<std::string> CellTexts() const;
 

@@ -14,7 +14,7 @@ int FillBoard(Soduco& state, int seed, DialogControls& dialog)
         const int r = cell / 9;
         const int j = cell % 9;
         const Niple options =
-            state.GetBox(state.BoxNumber(r, j)).Presence(state.GetRow(r), state.GetColumn(j)).MissingDigits();
+            state.GetBox(BoxOfCell(r, j)).Presence(state.GetRow(r), state.GetColumn(j)).MissingDigits();
         const int next = state.tryIndex.At(r, j) + 1;
         if (next < options.count) {
             state.tryIndex.At(r, j) = next;

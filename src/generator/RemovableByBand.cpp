@@ -27,8 +27,7 @@ BandPattern FindBandPattern(const Soduco& state, Element pick, int orientation)
     // A band of rows is chosen by the pick's column, a band of columns by its
     // row; the same number then says which of the three records is the target.
     const int chooser = rows ? pick.col : pick.row;
-    const int perBox = rows ? state.boxCols : state.boxRows;
-    const int first = 3 * (chooser / perBox);
+    const int first = 3 * (chooser / 3);
 
     // On a valid board each line holds the digit once, so three records at
     // most; a board that repeats a digit keeps only the first three.
@@ -46,7 +45,7 @@ BandPattern FindBandPattern(const Soduco& state, Element pick, int orientation)
         return band;
     }
 
-    Element& target = band.records[chooser % perBox];
+    Element& target = band.records[chooser % 3];
     target.value = kTagTarget;
     const int targetRow = target.row;
     const int targetCol = target.col;

@@ -6,11 +6,11 @@ Element FindSingleCandidate(const Soduco& state, Element pick)
 {
     if (pick.row < 0 || pick.col < 0)
         return Element(-1, -1, kDigitMissing);
-    const Niple box = state.GetBox(state.BoxNumber(pick.row, pick.col));
+    const Niple box = state.GetBox(BoxOfCell(pick.row, pick.col));
     const Niple missing = box.Presence(state.GetRow(pick.row), state.GetColumn(pick.col)).MissingDigits();
     // The cell's own digit is present, so nothing missing means that the
     // eight others stand around it.
-    if (9 - missing.count == state.nCols)
+    if (missing.count == 0)
         return Element(pick.row, pick.col, kTagSingle);
     return Element(-1, -1, kDigitMissing);
 }

@@ -3,15 +3,12 @@
 #include <cerrno>
 #include <unistd.h>
 
+#include "model/TextNumber.h"
+
 namespace {
 
 constexpr int kLastNineDigits = 1000000000;
 constexpr size_t kChunk = 4096;
-
-bool IsBlank(char ch)
-{
-    return ch == ' ' || ch == '\t' || ch == '\n' || ch == '\v' || ch == '\f' || ch == '\r';
-}
 
 bool IsDigit(char ch)
 {

@@ -20,6 +20,7 @@
 #include <cstring>
 #include <ctime>
 #include <fcntl.h>
+#include <mutex>
 #include <pthread.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -31,33 +32,41 @@ extern char** environ;
 
 namespace {
 
-pthread_mutex_t gate = PTHREAD_MUTEX_INITIALIZER;  // guards the two below
+std::mutex gate;  // guards the two below
 int toShell = -1;  // write end of the shell's input, -1 when none
 pid_t shellPid = -1;
-pthread_once_t forkHandlerOnce = PTHREAD_ONCE_INIT;
+std::once_flag forkHandlerOnce;
+
+// A fork waits for the gate, so the child's copy of it is held by the one
+// thread the child has, which lets it go after forgetting the parent's shell.
+void HoldGateAcrossFork()
+{
+    gate.lock();
+}
+
+void ReleaseGateInParent()
+{
+    gate.unlock();
+}
 
 void ForgetParentsShell()
 {
-    pthread_mutex_init(&gate, nullptr);
     if (toShell >= 0)
         close(toShell);
     toShell = -1;
     shellPid = -1;
-}
-
-void InstallForkHandler()
-{
-    pthread_atfork(nullptr, nullptr, ForgetParentsShell);
+    gate.unlock();
 }
 
 class Locked {
 public:
     Locked()
     {
-        pthread_once(&forkHandlerOnce, InstallForkHandler);
-        pthread_mutex_lock(&gate);
+        std::call_once(forkHandlerOnce,
+                       [] { pthread_atfork(HoldGateAcrossFork, ReleaseGateInParent, ForgetParentsShell); });
+        gate.lock();
     }
-    ~Locked() { pthread_mutex_unlock(&gate); }
+    ~Locked() { gate.unlock(); }
     Locked(const Locked&) = delete;
     Locked& operator=(const Locked&) = delete;
 };

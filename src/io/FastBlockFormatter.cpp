@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "io/TraceBlock.h"
-#include "model/Lanes.h"
+#include "base/Lanes.h"
 
 namespace {
 

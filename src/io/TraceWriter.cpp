@@ -87,23 +87,36 @@ public:
 
 namespace {
 
-pthread_mutex_t startLock = PTHREAD_MUTEX_INITIALIZER;
+std::mutex startLock;  // guards writer
 TraceWriterThread* writer = nullptr;
+std::once_flag forkHandlerOnce;
+
+// A fork waits for startLock, so the child's copy of it is held by the one
+// thread the child has, which lets it go after forgetting the parent's writer.
+void HoldStartLockAcrossFork()
+{
+    startLock.lock();
+}
+
+void ReleaseStartLockInParent()
+{
+    startLock.unlock();
+}
 
 void ForgetParentsWriter()
 {
     // The parent's writer, its lock and its chunks stay behind unused.
-    pthread_mutex_init(&startLock, nullptr);
     writer = nullptr;
+    startLock.unlock();
 }
 
 }  // namespace
 
 TraceWriterThread& TraceWriterThread::Get()
 {
-    static const int installed = pthread_atfork(nullptr, nullptr, ForgetParentsWriter);
-    (void)installed;
-    pthread_mutex_lock(&startLock);
+    std::call_once(forkHandlerOnce,
+                   [] { pthread_atfork(HoldStartLockAcrossFork, ReleaseStartLockInParent, ForgetParentsWriter); });
+    const std::lock_guard<std::mutex> held(startLock);
     if (!writer) {
         writer = new TraceWriterThread;
         try {
@@ -112,9 +125,7 @@ TraceWriterThread& TraceWriterThread::Get()
         } catch (const std::system_error&) {
         }
     }
-    TraceWriterThread& got = *writer;
-    pthread_mutex_unlock(&startLock);
-    return got;
+    return *writer;
 }
 
 TraceStream::TraceStream(int fd, off_t cutTo) : fd_(fd), cutTo_(cutTo)

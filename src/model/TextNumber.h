@@ -8,6 +8,13 @@
 #include <string>
 #include <string_view>
 
+// The blanks that "%d" skips: space, tab, line end, vertical tab, form feed
+// and carriage return.
+inline bool IsBlank(char ch)
+{
+    return ch == ' ' || ch == '\t' || ch == '\n' || ch == '\v' || ch == '\f' || ch == '\r';
+}
+
 // Reads the integer at the start of text into value and returns true; returns
 // false, leaving value as it was, when the text does not begin with one.
 // maxWidth bounds the characters of the number itself (sign included), as a

@@ -13,4 +13,10 @@ std::string CheckMessage(int count, int shownCap)
     return kCheckHead + std::to_string(count) + kCheckTail;
 }
 
+std::string RateMessage(const std::string& level, int scoreTenths, const std::string& technique, int steps)
+{
+    return kRateHead + level + ", " + std::to_string(scoreTenths / 10) + "." + std::to_string(scoreTenths % 10) + " (" +
+           technique + "), " + std::to_string(steps) + (steps == 1 ? " step." : " steps.");
+}
+
 }  // namespace text

@@ -37,6 +37,12 @@ inline constexpr char kCheckMoreThan1008[] = "Check: more than 1008 solutions.";
 // shownCap.
 std::string CheckMessage(int count, int shownCap);
 
+// Rate puzzle: "Rate: Hard, 4.2 (XY-Wing), 31 steps."
+inline constexpr char kRateHead[] = "Rate: ";
+inline constexpr char kRateNotUnique[] = "Rate: not unique.";
+inline constexpr char kRateNoSolution[] = "Rate: no solution.";
+std::string RateMessage(const std::string& level, int scoreTenths, const std::string& technique, int steps);
+
 // The text a cell shows where a digit repeats.
 inline constexpr char kCollisionMark[] = "-3";
 
@@ -52,5 +58,9 @@ inline constexpr char kMenuPasteBoard[] = "&Paste board";
 inline constexpr char kMenuCheckPuzzle[] = "Chec&k puzzle";
 inline constexpr char kMenuShowSolution[] = "Show &solution";
 inline constexpr char kMenuAbout[] = "&About Kavlet...";
+inline constexpr char kMenuHint[] = "&Hint";
+inline constexpr char kMenuApplyHint[] = "Apply hint";
+inline constexpr char kMenuRatePuzzle[] = "&Rate puzzle";
+inline constexpr char kMenuShowCandidates[] = "Show &candidates";
 
 }  // namespace text

@@ -34,9 +34,11 @@ void UpdateKinds(CellKind kinds[81], const std::string before[81], const std::st
             kinds[i] = CellKind::Empty;
         } else if (v < 0 || v > 9) {
             kinds[i] = CellKind::Mark;
+        } else if (change == BoardChange::Hint && before[i] != after[i]) {
+            kinds[i] = CellKind::Found;
         } else if (change == BoardChange::Solve) {
             kinds[i] = CellValue(before[i]) == v ? CellKind::Given : CellKind::Found;
-        } else if (change == BoardChange::Edit && before[i] == after[i] && kinds[i] == CellKind::Found) {
+        } else if (change != BoardChange::Replace && before[i] == after[i] && kinds[i] == CellKind::Found) {
             kinds[i] = CellKind::Found;
         } else {
             kinds[i] = CellKind::Given;

@@ -12,6 +12,7 @@ enum class BoardChange {
     Edit,     // some cells changed (a click, a key, Clear, the grid check)
     Replace,  // a new puzzle stands on the board (Load, Paste, Generate)
     Solve,    // GO - Solve ran
+    Hint,     // Apply hint placed a digit
 };
 
 // "empty", "given", "found" or "mark": the value of the cell's kind property.
@@ -20,8 +21,8 @@ const char* KindName(CellKind kind);
 // The kinds of the 81 cells after a command, from the texts before and after
 // it and the kinds before it. A 0 is empty and anything but 0 to 9 a mark,
 // whatever the command. A digit is found when the solve placed it (it was not
-// on the board when the solve began); after an edit a digit that did not
-// change keeps its kind; every other digit is given. A Replace that changed
+// on the board when the solve began) or a hint placed it; after an edit or a
+// hint a digit that did not change keeps its kind; every other digit is given. A Replace that changed
 // no text counts as an edit.
 void UpdateKinds(CellKind kinds[81], const std::string before[81], const std::string after[81], BoardChange change);
 

@@ -35,7 +35,7 @@ constexpr CellCodes kCellCodes = MakeCellCodes();
 
 unsigned DigitsOf(std::uint64_t code)
 {
-    return static_cast<unsigned>(code) & kAllDigits;
+    return static_cast<unsigned>(code) & kDigitBits1To9;
 }
 
 unsigned EmptyOf(std::uint64_t code)
@@ -96,7 +96,7 @@ void BoardMasks::Place(int r, int c, int d)
     const unsigned bit = 1u << d;
     digitsInRow[r] |= bit;
     digitsInCol[c] |= bit;
-    digitsInBox[3 * (r / 3) + c / 3] |= bit;
+    digitsInBox[BoxOfCell(r, c)] |= bit;
     emptyInRow[r] &= ~(1u << c);
     emptyInCol[c] &= ~(1u << r);
     filledInRow[r] |= 1u << c;

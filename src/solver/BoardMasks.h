@@ -28,5 +28,5 @@ struct BoardMasks {
     unsigned filledInCol[9];
 };
 
-// Bits 1..9: every digit.
-constexpr unsigned kAllDigits = 0x3FEu;
+// Bit d for digit d, bits 1..9: every digit (bit 0 is never used).
+constexpr unsigned kDigitBits1To9 = 0x3FEu;

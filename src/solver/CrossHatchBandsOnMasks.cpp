@@ -8,15 +8,10 @@
 //   o2    .  .  .      only go to v, where the one empty cell is (v, l3).
 //
 // If l3 already holds d, the board has no solution.
-#include "model/Lanes.h"
+#include "base/Lanes.h"
 #include "solver/MaskedPasses.h"
 
 namespace {
-
-int BoxOfCell(int r, int c)
-{
-    return 3 * (r / 3) + c / 3;
-}
 
 // The rule for one orientation: with columns as lines, the cross lines are
 // rows; with rows as lines, they are columns.

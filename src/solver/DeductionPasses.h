@@ -22,7 +22,7 @@ int CrossHatchColumnBands(CellButtons& cellButtons, Soduco& state);
 int CrossHatchRowBands(CellButtons& cellButtons, Soduco& state);
 // Fills empty cells that have exactly one candidate, at most one per row and
 // call, rows top to bottom; never meets a contradiction (0 or 1).
-int FillSingleCandidates(CellButtons& cellButtons, Soduco& state, int boxRows, int boxCols);
+int FillSingleCandidates(CellButtons& cellButtons, Soduco& state);
 
 // How every pass places a digit: a derived entry on the decision stack, the
 // digit in the cell (the box mirror follows), and its text "%d" in the cell

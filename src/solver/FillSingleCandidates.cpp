@@ -3,14 +3,14 @@
 // the first such cell of the row; later rows of the same call already see it.
 #include "solver/DeductionPasses.h"
 
-int FillSingleCandidates(CellButtons& cellButtons, Soduco& state, int boxRows, int boxCols)
+int FillSingleCandidates(CellButtons& cellButtons, Soduco& state)
 {
     int result = kPassNothing;
     for (int r = 0; r < 9; ++r) {
         for (int c = 0; c < 9; ++c) {
             if (state.values.At(r, c) != 0)
                 continue;
-            const int b = Element(r, c, -1).BoxOf(boxRows, boxCols).LinearIndex(boxRows, boxCols);
+            const int b = BoxOfCell(r, c);
             // Slot d-1 is -1 exactly when d stands in none of the three groups.
             const Niple presence = state.GetBox(b).Presence(state.GetRow(r), state.GetColumn(c));
             if (presence.CountEmpty() != 1)

@@ -1,8 +1,7 @@
-// The single-candidate pass on board masks, for boxes of 3 x 3 as the solve
-// asks for: the candidates of columns 0..7 of a row are worked out at once,
-// one lane a cell (Lanes.h), and those of column 8 on their own. Other box
-// sizes go to the plain pass.
-#include "model/Lanes.h"
+// The single-candidate pass on board masks: the candidates of columns 0..7
+// of a row are worked out at once, one lane a cell (Lanes.h), and those of
+// column 8 on their own.
+#include "base/Lanes.h"
 #include "solver/MaskedPasses.h"
 
 namespace {
@@ -10,23 +9,19 @@ namespace {
 // The candidates of cell (r, c): the digits that none of its groups holds.
 unsigned CandidatesOf(const BoardMasks& masks, int r, int c)
 {
-    return kAllDigits & ~(masks.digitsInRow[r] | masks.digitsInCol[c] | masks.digitsInBox[3 * (r / 3) + c / 3]);
+    return kDigitBits1To9 & ~(masks.digitsInRow[r] | masks.digitsInCol[c] | masks.digitsInBox[BoxOfCell(r, c)]);
 }
 
-bool IsSingle(unsigned digits)
+// Exactly one digit: false for none.
+bool IsOneDigit(unsigned digits)
 {
     return digits != 0 && (digits & (digits - 1)) == 0;
 }
 
 }  // namespace
 
-int FillSingleCandidates(CellButtons& cellButtons, Soduco& state, int boxRows, int boxCols, BoardMasks& masks)
+int FillSingleCandidates(CellButtons& cellButtons, Soduco& state, BoardMasks& masks)
 {
-    if (boxRows != 3 || boxCols != 3) {
-        const int result = FillSingleCandidates(cellButtons, state, boxRows, boxCols);
-        masks = BoardMasks(state);
-        return result;
-    }
     int result = kPassNothing;
     Lanes columns = Lanes::Load(masks.digitsInCol);
     for (int band = 0; band < 3; ++band) {
@@ -34,13 +29,13 @@ int FillSingleCandidates(CellButtons& cellButtons, Soduco& state, int boxRows, i
         Lanes boxes = Lanes::ByThrees(box[0], box[1], box[2]);
         for (int r = 3 * band; r < 3 * band + 3; ++r) {
             const unsigned empty = masks.emptyInRow[r];
-            const Lanes candidates = AndNot(Lanes::Splat(kAllDigits), Lanes::Splat(masks.digitsInRow[r]) | columns | boxes);
+            const Lanes candidates = AndNot(Lanes::Splat(kDigitBits1To9), Lanes::Splat(masks.digitsInRow[r]) | columns | boxes);
             // The first empty cell of the row with one candidate.
             const unsigned singles = candidates.SingleBit() & empty;
             int c = -1;
             if (singles != 0)
                 c = __builtin_ctz(singles);
-            else if ((empty & 0x100u) && IsSingle(CandidatesOf(masks, r, 8)))
+            else if ((empty & 0x100u) && IsOneDigit(CandidatesOf(masks, r, 8)))
                 c = 8;
             if (c < 0)
                 continue;

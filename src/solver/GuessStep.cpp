@@ -9,6 +9,7 @@
 
 #include "model/Random.h"
 #include "model/TextNumber.h"
+#include "solver/BoardMasks.h"
 #include "model/Texts.h"
 
 Niple GuessCandidates(const Soduco& state, int r, int c, int box)
@@ -27,7 +28,7 @@ Niple GuessCandidatesByBits(const Soduco& state, int r, int c, int box)
 #pragma GCC unroll 9
     for (int i = 0; i < 9; ++i)
         present |= bit(row[i]) | bit(col[9 * i]) | bit(inBox[9 * i]);
-    unsigned missing = 0x3FEu & ~present;
+    unsigned missing = kDigitBits1To9 & ~present;
     Niple list;
     list.ClearSlots();
     int n = 0;
@@ -37,8 +38,7 @@ Niple GuessCandidatesByBits(const Soduco& state, int r, int c, int box)
     return list;
 }
 
-int GuessStep(Control& messageBox, CellButtons& cellButtons, Soduco& state, int boxRows, int boxCols,
-              CandidateList candidates)
+int GuessStep(Control& messageBox, CellButtons& cellButtons, Soduco& state, CandidateList candidates)
 {
     // Whole calendar seconds: two first tries within one second of cells with
     // the same candidates get the same order.
@@ -48,7 +48,7 @@ int GuessStep(Control& messageBox, CellButtons& cellButtons, Soduco& state, int 
     const Element cell = state.FirstEmptyCell();
     const int r = cell.row;
     const int c = cell.col;
-    const int box = Element(r, c, -1).BoxOf(boxRows, boxCols).LinearIndex(boxRows, boxCols);
+    const int box = BoxOfCell(r, c);
     const Niple missing = candidates(state, r, c, box);
     const int n = missing.count;
 

@@ -20,7 +20,5 @@ Niple GuessCandidates(const Soduco& state, int r, int c, int box);
 Niple GuessCandidatesByBits(const Soduco& state, int r, int c, int box);
 using CandidateList = Niple (*)(const Soduco& state, int r, int c, int box);
 
-// Needs at least one empty cell. boxRows and boxCols only locate the cell's
-// box; candidates lists the digits that may go there.
-int GuessStep(Control& messageBox, CellButtons& cellButtons, Soduco& state, int boxRows, int boxCols,
-              CandidateList candidates = GuessCandidates);
+// Needs at least one empty cell; candidates lists the digits that may go there.
+int GuessStep(Control& messageBox, CellButtons& cellButtons, Soduco& state, CandidateList candidates = GuessCandidates);

@@ -13,4 +13,4 @@
 
 int CrossHatchColumnBands(CellButtons& cellButtons, Soduco& state, BoardMasks& masks);
 int CrossHatchRowBands(CellButtons& cellButtons, Soduco& state, BoardMasks& masks);
-int FillSingleCandidates(CellButtons& cellButtons, Soduco& state, int boxRows, int boxCols, BoardMasks& masks);
+int FillSingleCandidates(CellButtons& cellButtons, Soduco& state, BoardMasks& masks);

@@ -20,13 +20,10 @@ public:
 
     int ColumnBands(CellButtons& cells, Soduco& state) { return CrossHatchColumnBands(cells, state); }
     int RowBands(CellButtons& cells, Soduco& state) { return CrossHatchRowBands(cells, state); }
-    int SingleCandidates(CellButtons& cells, Soduco& state, int boxRows, int boxCols)
+    int SingleCandidates(CellButtons& cells, Soduco& state) { return FillSingleCandidates(cells, state); }
+    int Guess(Control& message, CellButtons& cells, Soduco& state)
     {
-        return FillSingleCandidates(cells, state, boxRows, boxCols);
-    }
-    int Guess(Control& message, CellButtons& cells, Soduco& state, int boxRows, int boxCols)
-    {
-        return GuessStep(message, cells, state, boxRows, boxCols, GuessCandidates);
+        return GuessStep(message, cells, state, GuessCandidates);
     }
     int Unwind(Soduco& state) { return state.Unwind(); }
 };
@@ -43,13 +40,10 @@ public:
 
     int ColumnBands(CellButtons& cells, Soduco& state) { return CrossHatchColumnBands(cells, state, Current(state)); }
     int RowBands(CellButtons& cells, Soduco& state) { return CrossHatchRowBands(cells, state, Current(state)); }
-    int SingleCandidates(CellButtons& cells, Soduco& state, int boxRows, int boxCols)
+    int SingleCandidates(CellButtons& cells, Soduco& state) { return FillSingleCandidates(cells, state, Current(state)); }
+    int Guess(Control& message, CellButtons& cells, Soduco& state)
     {
-        return FillSingleCandidates(cells, state, boxRows, boxCols, Current(state));
-    }
-    int Guess(Control& message, CellButtons& cells, Soduco& state, int boxRows, int boxCols)
-    {
-        const int result = GuessStep(message, cells, state, boxRows, boxCols, GuessCandidatesByBits);
+        const int result = GuessStep(message, cells, state, GuessCandidatesByBits);
         if (result == kGuessPlaced) {
             const Element& guess = state.elements[state.iptElements];
             const int d = state.values.At(guess.row, guess.col);

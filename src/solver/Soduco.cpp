@@ -12,21 +12,26 @@ void CopyCells(Luach& to, const Luach& from)
 
 }  // namespace
 
-int Soduco::BoxNumber(int row, int col) const
-{
-    return Element(row, col, -1).BoxOf(boxRows, boxCols).LinearIndex(boxRows, boxCols);
-}
-
 Soduco::Soduco()
 {
     FillTryIndex(0);
     ClearStack();
 }
 
+Soduco::Soduco(const Soduco& other)
+{
+    CopyFrom(other);
+}
+
 Soduco& Soduco::operator=(const Soduco& other)
 {
-    if (this == &other)
-        return *this;
+    if (this != &other)
+        CopyFrom(other);
+    return *this;
+}
+
+void Soduco::CopyFrom(const Soduco& other)
+{
     // The solve loop takes copies of its working state: the int arrays go
     // by memcpy rather than member by member through the defaulted operators
     // of Luach and Niple. The candidate orders are copied slot array by slot
@@ -45,18 +50,15 @@ Soduco& Soduco::operator=(const Soduco& other)
         to.mode = from.mode;
     }
     iptElements = other.iptElements;
-    boxRows = other.boxRows;
-    boxCols = other.boxCols;
-    nRows = other.nRows;
-    nCols = other.nCols;
     n_solutions = other.n_solutions;
     dumpFile = other.dumpFile;
     guessJustPopped = other.guessJustPopped;
-    for (int i = 0; i < kSolveEntries; ++i) {
+    const int aboveTop = other.iptElements + 2 < kStackSize ? other.iptElements + 2 : kStackSize;
+    const int entries = aboveTop > kSolveEntries ? aboveTop : kSolveEntries;
+    for (int i = 0; i < entries; ++i) {
         const Element& from = other.elements[i];
         elements[i].Set(from.row, from.col, from.value);
     }
-    return *this;
 }
 
 bool Soduco::operator==(const Soduco& other) const
@@ -69,8 +71,7 @@ bool Soduco::operator==(const Soduco& other) const
     }
     if (tryIndex != other.tryIndex || boxValues != other.boxValues)
         return false;
-    if (iptElements != other.iptElements || boxRows != other.boxRows || boxCols != other.boxCols
-        || nRows != other.nRows || nCols != other.nCols || dumpFile != other.dumpFile)
+    if (iptElements != other.iptElements || dumpFile != other.dumpFile)
         return false;
     for (int i = 0; i < 81; ++i) {
         if (candidates[i] != other.candidates[i])
@@ -89,8 +90,8 @@ void Soduco::RebuildBoxValues()
 
 void Soduco::ResetCells()
 {
-    for (int r = 0; r < nRows; ++r) {
-        for (int c = 0; c < nCols; ++c) {
+    for (int r = 0; r < 9; ++r) {
+        for (int c = 0; c < 9; ++c) {
             tryIndex.At(r, c) = 0;
             SetCell(Element(r, c, 0));
         }
@@ -100,30 +101,19 @@ void Soduco::ResetCells()
 int Soduco::CountEmptyCells() const
 {
     int empty = 0;
-    for (int r = 0; r < nRows; ++r) {
-        for (int c = 0; c < nCols; ++c) {
-            if (values.At(r, c) == 0)
-                ++empty;
-        }
+    for (const int v : values.cells) {
+        if (v == 0)
+            ++empty;
     }
     return empty;
 }
 
 Element Soduco::FirstEmptyCell() const
 {
-    if (nRows == 9 && nCols == 9) {
-        // The whole grid in row-major order: the cells as they lie.
-        for (int i = 0; i < 81; ++i) {
-            if (values.cells[i] == 0)
-                return Element(i / 9, i % 9, 0);
-        }
-        return Element(-1, -1, -1);
-    }
-    for (int r = 0; r < nRows; ++r) {
-        for (int c = 0; c < nCols; ++c) {
-            if (values.At(r, c) == 0)
-                return Element(r, c, 0);
-        }
+    // Row-major order: the cells as they lie.
+    for (int i = 0; i < 81; ++i) {
+        if (values.cells[i] == 0)
+            return Element(i / 9, i % 9, 0);
     }
     return Element(-1, -1, -1);
 }
@@ -137,8 +127,6 @@ void Soduco::ClearStack()
 
 void Soduco::FillTryIndex(int v)
 {
-    for (int r = 0; r < nRows; ++r) {
-        for (int c = 0; c < nCols; ++c)
-            tryIndex.At(r, c) = v;
-    }
+    for (int& cursor : tryIndex.cells)
+        cursor = v;
 }

@@ -36,6 +36,7 @@
 #include "model/Element.h"
 #include "model/Luach.h"
 #include "model/Niple.h"
+#include "solver/BoxOfCell.h"
 
 class TraceFile;
 
@@ -46,16 +47,19 @@ constexpr int FORWARD = 1;
 class Soduco {
 public:
     static constexpr int kStackSize = 1017;
-    // Assignment and comparison cover the entries a solve can use.
+    // Comparison covers the entries a solve can use.
     static constexpr int kSolveEntries = 81;
 
     Soduco();
-    Soduco(const Soduco& other) = default;  // copies all 1017 stack entries
-    Soduco& operator=(const Soduco& other);  // copies stack entries 0..80 only
+    // A copy and an assignment copy the same: everything but the stack
+    // entries that nothing reads, those above both entry 80 and the slot
+    // above the top (a push overwrites them before they are shown).
+    Soduco(const Soduco& other);
+    Soduco& operator=(const Soduco& other);
     virtual ~Soduco() = default;            // leaves dumpFile open
 
     // Equal when the board, the stack (entries 0..80), the cursors, the
-    // mirror, the sizes, the trace handle, the direction and the candidate
+    // mirror, the trace handle, the direction and the candidate
     // orders match; n_solutions is not compared.
     bool operator==(const Soduco& other) const;
     bool operator!=(const Soduco& other) const { return !(*this == other); }
@@ -97,7 +101,6 @@ public:
     Element RemovableBySingle();
 
     static int MirrorIndex(int row, int col);
-    int BoxNumber(int row, int col) const;
 
     Luach values;
     Luach boxValues;
@@ -105,10 +108,6 @@ public:
     Niple candidates[81];
     Element elements[kStackSize];
     int iptElements = -1;
-    int boxRows = 3;
-    int boxCols = 3;
-    int nRows = 9;
-    int nCols = 9;
     int direction = NEUTRAL;
     int n_solutions = 0;
     TraceFile* dumpFile = nullptr;
@@ -116,6 +115,9 @@ public:
     // popped, i.e. nothing has been pushed since. Only then may the next
     // Unwind reset that cell. Not compared: it follows from the stack's history.
     bool guessJustPopped = false;
+
+private:
+    void CopyFrom(const Soduco& other);
 };
 
 // The operations every step of a solve runs, many times an iteration.
@@ -127,7 +129,7 @@ constexpr std::array<int, 81> MakeMirrorTable()
     std::array<int, 81> table{};
     for (int r = 0; r < 9; ++r) {
         for (int c = 0; c < 9; ++c) {
-            const int box = 3 * (r / 3) + c / 3;
+            const int box = BoxOfCell(r, c);
             const int position = 3 * (r % 3) + c % 3;
             table[9 * r + c] = 9 * position + box;
         }

@@ -27,15 +27,15 @@ Niple Soduco::GetBox(int b) const
 
 int Soduco::CheckCollisions() const
 {
-    for (int c = 0; c < nCols; ++c) {
+    for (int c = 0; c < 9; ++c) {
         if (GetColumn(c).HasCollision())
             return 2;
     }
-    for (int r = 0; r < nRows; ++r) {
+    for (int r = 0; r < 9; ++r) {
         if (GetRow(r).HasCollision())
             return 2;
     }
-    for (int b = 0; b < boxRows * boxCols; ++b) {
+    for (int b = 0; b < 9; ++b) {
         if (GetBox(b).HasCollision())
             return 2;
     }
@@ -45,7 +45,7 @@ int Soduco::CheckCollisions() const
 int Soduco::CellInCollision(Element e) const
 {
     const int sum = GetColumn(e.col).HasCollision() + GetRow(e.row).HasCollision()
-        + GetBox(BoxNumber(e.row, e.col)).HasCollision();
+        + GetBox(BoxOfCell(e.row, e.col)).HasCollision();
     return sum > 0 ? 1 : 0;
 }
 
@@ -53,7 +53,7 @@ int Soduco::IsDigitBlocked(Element e) const
 {
     if (e.value < 1)
         return 0;
-    const Niple presence = GetBox(BoxNumber(e.row, e.col)).Presence(GetRow(e.row), GetColumn(e.col));
+    const Niple presence = GetBox(BoxOfCell(e.row, e.col)).Presence(GetRow(e.row), GetColumn(e.col));
     return e.value <= 9 && presence.slots[e.value - 1] >= 0 ? 1 : 0;
 }
 

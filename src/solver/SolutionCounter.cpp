@@ -9,10 +9,13 @@
 
 #include <cstdint>
 
+#include "solver/BoxOfCell.h"
+
 namespace {
 
 using Mask = std::uint16_t;
-constexpr Mask kAllDigits = 0x1FF;
+// Bit d - 1 for digit d: every digit still possible in a cell.
+constexpr Mask kEveryCandidate = 0x1FF;
 
 // The 27 houses (rows, columns, boxes) and every cell's 20 peers.
 struct Houses {
@@ -48,7 +51,7 @@ struct Houses {
             const int r = cell / 9, c = cell % 9;
             housesOf[cell][0] = static_cast<std::uint8_t>(r);
             housesOf[cell][1] = static_cast<std::uint8_t>(9 + c);
-            housesOf[cell][2] = static_cast<std::uint8_t>(18 + 3 * (r / 3) + c / 3);
+            housesOf[cell][2] = static_cast<std::uint8_t>(18 + BoxOfCell(r, c));
             houseBits[cell] = 1u << housesOf[cell][0] | 1u << housesOf[cell][1] | 1u << housesOf[cell][2];
             int n = 0;
             for (int other = 0; other < 81; ++other) {
@@ -76,7 +79,9 @@ struct CandidateCounts {
 
 const CandidateCounts kCounts;
 
-bool IsSingle(Mask m)
+// True for one candidate and for none: Place refuses a cell left with none,
+// so a naked-single sweep reports it as a contradiction.
+bool AtMostOneCandidate(Mask m)
 {
     return (m & (m - 1)) == 0;
 }
@@ -128,7 +133,7 @@ bool Place(Grid& grid, int cell, Mask bit)
             grid.unscanned |= kHouses.houseBits[peer];
             if (set == 0)
                 return false;
-            if (IsSingle(set))
+            if (AtMostOneCandidate(set))
                 queue[pending++] = peer;
         }
     }
@@ -142,7 +147,7 @@ bool PlaceHiddenSingles(Grid& grid)
     while (grid.unscanned && grid.open > 0) {
         const int h = __builtin_ctz(grid.unscanned);
         grid.unscanned &= grid.unscanned - 1;
-        if (grid.settled[h] == kAllDigits)
+        if (grid.settled[h] == kEveryCandidate)
             continue;
         const std::uint8_t* house = kHouses.cells[h];
         Mask once = 0, twice = 0;
@@ -151,7 +156,7 @@ bool PlaceHiddenSingles(Grid& grid)
             twice |= once & set;
             once |= set;
         }
-        if (once != kAllDigits)
+        if (once != kEveryCandidate)
             return false;
         Mask hidden = static_cast<Mask>(once & ~twice & ~grid.settled[h]);
         while (hidden) {
@@ -174,7 +179,7 @@ bool PlaceHiddenSingles(Grid& grid)
 bool PlaceNakedSingles(Grid& grid)
 {
     for (int cell = 0; cell < 81; ++cell) {
-        if (!grid.placed[cell] && IsSingle(grid.candidates[cell]) && !Place(grid, cell, grid.candidates[cell]))
+        if (!grid.placed[cell] && AtMostOneCandidate(grid.candidates[cell]) && !Place(grid, cell, grid.candidates[cell]))
             return false;
     }
     return true;
@@ -326,7 +331,7 @@ struct Search {
 bool Enter(const Luach& board, Grid& grid)
 {
     for (int cell = 0; cell < 81; ++cell) {
-        grid.candidates[cell] = kAllDigits;
+        grid.candidates[cell] = kEveryCandidate;
         grid.placed[cell] = false;
     }
     for (Mask& settled : grid.settled)

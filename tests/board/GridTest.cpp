@@ -5,12 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "BoardTexts.h"
 #include "RecordingDialog.h"
 #include "board/Clear.h"
 #include "board/Grid.h"
 #include "board/GridCheck.h"
 #include "solver/Soduco.h"
 #include "controls/TextControls.h"
+#include "model/Texts.h"
 
 namespace {
 
@@ -18,10 +20,6 @@ int Cell(int r, int c)
 {
     return 9 * r + c;
 }
-
-const char kCollision[] = "Err.No.1: Un-defined Board Numbers-Collision.";
-const char kMarked[] = "Err.No.3: Numbers-Collision.";
-
 }  // namespace
 
 TEST(StepCell, StepsByTheFirstTwoCharacters)
@@ -69,7 +67,7 @@ TEST(StepCell, ACellNumberNamesRowsFirstAndAMarkStepsBackToZero)
 TEST(WriteGrid, WritesEveryCellInItsForm)
 {
     TextDialog dialog;
-    dialog.SetBoard("123");
+    EnterBoard(dialog, "123");
     WriteGrid(Luach(), dialog.cellButtons, CellForm::Padded);
     EXPECT_EQ(dialog.CellTexts(), std::vector<std::string>(81, " 0"));
 
@@ -106,7 +104,7 @@ TEST(CheckGrid, MarksTheCellThatCompletesARepeatAndCountsUpToIt)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         RecordingDialog dialog;
-        dialog.SetBoard("");
+        EnterBoard(dialog, "");
         for (const auto& cell : c.cells)
             dialog.cells[cell.first].SetText(cell.second);
         std::vector<std::string> expected = dialog.CellTexts();
@@ -116,14 +114,14 @@ TEST(CheckGrid, MarksTheCellThatCompletesARepeatAndCountsUpToIt)
         EXPECT_EQ(dialog.CellTexts(), expected);
         EXPECT_EQ(dialog.filledCells.Text(), c.filled);
         EXPECT_EQ(dialog.solutions.Text(), " 0");
-        EXPECT_EQ(dialog.Messages(), std::vector<std::string>({kMarked, kCollision}));
+        EXPECT_EQ(dialog.Messages(), std::vector<std::string>({text::kNumbersCollision, text::kBoardCollision}));
     }
 }
 
 TEST(CheckGrid, MarkersAndOddTextsAreReadAsNumbers)
 {
     RecordingDialog dialog;
-    dialog.SetBoard("123456789");
+    EnterBoard(dialog, "123456789");
     dialog.Message().SetText("kept");
     dialog.cells[Cell(1, 0)].SetText("-5");            // a marker: filled
     dialog.cells[Cell(1, 1)].SetText("-6");
@@ -144,18 +142,18 @@ TEST(CheckGrid, MarkersAndOddTextsAreReadAsNumbers)
 TEST(CheckGrid, ADigitThatBlanksHideStillCollides)
 {
     TextDialog dialog;
-    dialog.SetBoard("4");
+    EnterBoard(dialog, "4");
     dialog.cells[Cell(0, 8)].SetText(" 4");
     CheckGrid(dialog);
     EXPECT_EQ(dialog.cells[Cell(0, 8)].Text(), "-3");
-    EXPECT_EQ(dialog.message.Text(), kCollision);
+    EXPECT_EQ(dialog.message.Text(), text::kBoardCollision);
 }
 
 TEST(OnClear, EmptiesTheGridAndTheMessage)
 {
     TextDialog dialog;
-    dialog.SetBoard("5...5");
-    dialog.message.SetText("Finished");
+    EnterBoard(dialog, "5...5");
+    dialog.message.SetText(text::kFinished);
     dialog.solutions.SetText("3");
     OnClear(dialog);
     EXPECT_EQ(dialog.CellTexts(), std::vector<std::string>(81, "0"));

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "CliRun.h"
-#include "DialogGrid.h"
+#include "BoardTexts.h"
 #include "commands/Generate.h"
 #include "controls/TextControls.h"
 #include "io/TraceDestination.h"
@@ -21,7 +21,7 @@ std::string DialogPuzzle(int seed, int mode, const std::string& percent)
     dialog.percent.SetText(percent);
     dialog.mode.SetSelection(mode);
     OnGenerate(dialog);
-    return DialogGrid(dialog);
+    return DigitLine(dialog);
 }
 
 struct GenerateCase {

@@ -1,19 +1,14 @@
 #include "CliRun.h"
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <sstream>
 
+#include "ChildProcess.h"
 #include "TestFiles.h"
 #include "Puzzles.h"
-
-extern char** environ;
 
 namespace {
 
@@ -36,28 +31,9 @@ CliResult RunCli(const std::vector<std::string>& args, const std::string& stdinP
 
     std::vector<std::string> argv = {KAVLET_CLI_PATH};
     argv.insert(argv.end(), args.begin(), args.end());
-    std::vector<char*> pointers;
-    for (std::string& arg : argv)
-        pointers.push_back(arg.data());
-    pointers.push_back(nullptr);
-
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 0, stdinPath.empty() ? "/dev/null" : stdinPath.c_str(), O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 1, outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_addopen(&actions, 2, errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    pid_t child = 0;
-    const int spawned = posix_spawn(&child, pointers[0], &actions, nullptr, pointers.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (spawned == 0) {
-        int status = 0;
-        struct rusage usage {};
-        if (wait4(child, &status, 0, &usage) == child) {
-            if (WIFEXITED(status))
-                result.status = WEXITSTATUS(status);
-            result.maxRssKiB = usage.ru_maxrss;
-        }
-    }
+    const ChildOutcome child = RunChild(argv, stdinPath.empty() ? "/dev/null" : stdinPath, outFile, errFile);
+    result.status = child.status;
+    result.maxRssKiB = child.maxRssKiB;
     if (outPath.empty()) {
         result.out = ReadFile(outFile);
         std::remove(outFile.c_str());

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "CliRun.h"
-#include "DialogGrid.h"
+#include "BoardTexts.h"
 #include "Puzzles.h"
 #include "SolveHelpers.h"
 #include "TestFiles.h"
@@ -21,10 +21,10 @@ std::string DialogSolveLine(const std::string& puzzle)
 {
     ScopedTraceDestination noTrace(TraceDestination::None());
     TextDialog dialog;
-    dialog.SetBoard(puzzle);
+    EnterBoard(dialog, puzzle);
     Solve(dialog);
     return puzzle + "\t" + dialog.message.Text() + "\t" + dialog.solutions.Text() + "\t" +
-           dialog.filledCells.Text() + "\t" + DialogGrid(dialog);
+           dialog.filledCells.Text() + "\t" + DigitLine(dialog);
 }
 
 // The guess step orders candidates from the clock, so a search that guesses
@@ -46,7 +46,7 @@ std::vector<std::string> PuzzlesWithOneOutcome(size_t count, int lastIteration =
             break;
         std::string trace;
         TextDialog dialog;
-        dialog.SetBoard(puzzle);
+        EnterBoard(dialog, puzzle);
         {
             ScopedTraceDestination memory(TraceDestination::Memory(&trace));
             Solve(dialog);
@@ -115,7 +115,7 @@ TEST(CliSolve, TraceDirHoldsTheDialogsTraceOfEachLine)
         {"traces/2.dump", puzzles[3]}, {"traces/4.dump", puzzles[4]}, {"traces/5.dump", puzzles[0]}};
     for (const auto& [path, puzzle] : expected) {
         TextDialog dialog;
-        dialog.SetBoard(puzzle);
+        EnterBoard(dialog, puzzle);
         Solve(dialog);  // the dialog's own trace file
         const std::string dialogTrace = ReadFile(dir.DumpPath());
         ASSERT_FALSE(dialogTrace.empty());

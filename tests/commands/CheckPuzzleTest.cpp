@@ -7,12 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "BoardTexts.h"
 #include "BruteForce.h"
 #include "Puzzles.h"
 #include "SolveHelpers.h"
 #include "commands/CheckPuzzle.h"
 #include "session/MessageMeanings.h"
 #include "controls/TextControls.h"
+#include "model/Texts.h"
 
 namespace {
 
@@ -63,14 +65,6 @@ std::string BoardWithSolutionsBetween(int low, int high)
 const std::string kTwoWay = TwoWayBoard();
 const std::string kSeveral = BoardWithSolutionsBetween(20, 1008);
 
-std::string CellsOf(const TextDialog& dialog)
-{
-    std::string texts;
-    for (const std::string& text : dialog.CellTexts())
-        texts += text + "|";
-    return texts;
-}
-
 }  // namespace
 
 TEST(CheckPuzzle, TheFixturesHaveTheCountsTheyClaim)
@@ -95,24 +89,24 @@ TEST(CheckPuzzle, MessageAndSolutionsBox)
         std::string solutions;
     };
     const Case cases[] = {
-        {"17 clues", puzzle, "Check: one solution.", "1"},
-        {"a solved grid", kSolved, "Check: one solution.", "1"},
+        {"17 clues", puzzle, text::kCheckOneSolution, "1"},
+        {"a solved grid", kSolved, text::kCheckOneSolution, "1"},
         {"a deadly rectangle", kTwoWay, "Check: 2 solutions.", "2"},
         {"a few solutions", kSeveral, "Check: " + std::to_string(several) + " solutions.", std::to_string(several)},
-        {"the empty board", kEmpty, "Check: more than 1008 solutions.", "1008"},
-        {"a collision", collision, "Check: no solution.", "0"},
+        {"the empty board", kEmpty, text::kCheckMoreThan1008, "1008"},
+        {"a collision", collision, text::kCheckNoSolution, "0"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         TextDialog dialog;
-        dialog.SetBoard(c.board);
+        EnterBoard(dialog, c.board);
         dialog.filledCells.SetText("17");
-        const std::string before = CellsOf(dialog);
+        const std::string before = JoinedCellTexts(dialog, "|");
         const PuzzleCheck check = OnCheckPuzzle(dialog);
         EXPECT_FALSE(check.badBoard);
         EXPECT_EQ(dialog.message.Text(), c.message);
         EXPECT_EQ(dialog.solutions.Text(), c.solutions);
-        EXPECT_EQ(CellsOf(dialog), before);
+        EXPECT_EQ(JoinedCellTexts(dialog, "|"), before);
         EXPECT_EQ(dialog.filledCells.Text(), "17");
     }
 }
@@ -122,7 +116,7 @@ TEST(CheckPuzzle, MessageAndSolutionsBox)
 TEST(CheckPuzzle, ReadsCellsAsTheSolveDoes)
 {
     TextDialog dialog;
-    dialog.SetBoard(kTwoWay);
+    EnterBoard(dialog, kTwoWay);
     for (int i = 0; i < 81; ++i) {
         const std::string text = dialog.cells[i].Text();
         dialog.cells[i].SetText(text == "0" ? (i % 2 ? " 0" : "x") : (i % 2 ? " " + text : text + "z"));
@@ -138,16 +132,16 @@ TEST(CheckPuzzle, ValuesOutsideTheDigitsAreABadBoard)
         SCOPED_TRACE(mark);
         for (const bool show : {false, true}) {
             TextDialog dialog;
-            dialog.SetBoard(kTwoWay);
+            EnterBoard(dialog, kTwoWay);
             dialog.cells[44].SetText(mark);
             dialog.solutions.SetText(" 0");
-            const std::string before = CellsOf(dialog);
+            const std::string before = JoinedCellTexts(dialog, "|");
             const PuzzleCheck check = show ? OnShowSolution(dialog) : OnCheckPuzzle(dialog);
             EXPECT_TRUE(check.badBoard);
-            EXPECT_EQ(dialog.message.Text(), "Err.No.10: Bad Soduco");
+            EXPECT_EQ(dialog.message.Text(), text::kBadSoduco);
             EXPECT_EQ(dialog.solutions.Text(), " 0");
             EXPECT_EQ(dialog.filledCells.Text(), "0");
-            EXPECT_EQ(CellsOf(dialog), before);
+            EXPECT_EQ(JoinedCellTexts(dialog, "|"), before);
         }
     }
 }
@@ -157,12 +151,12 @@ TEST(CheckPuzzle, ValuesOutsideTheDigitsAreABadBoard)
 TEST(CheckPuzzle, AmbiguousCellsAreWhereTwoSolutionsDiffer)
 {
     TextDialog dialog;
-    dialog.SetBoard(kTwoWay);
+    EnterBoard(dialog, kTwoWay);
     PuzzleCheck check = OnCheckPuzzle(dialog);
     for (int i = 0; i < 81; ++i)
         EXPECT_EQ(check.ambiguous[i], kTwoWay[static_cast<size_t>(i)] == '.') << i;
 
-    dialog.SetBoard(kSolved);
+    EnterBoard(dialog, kSolved);
     check = OnCheckPuzzle(dialog);
     for (int i = 0; i < 81; ++i)
         EXPECT_FALSE(check.ambiguous[i]) << i;
@@ -174,9 +168,9 @@ TEST(CheckPuzzle, AmbiguousCellsAreWhereTwoSolutionsDiffer)
 TEST(CheckPuzzle, AmbiguousCellsOfABoardWithManySolutions)
 {
     TextDialog dialog;
-    dialog.SetBoard(kSeveral);
+    EnterBoard(dialog, kSeveral);
     const PuzzleCheck check = OnShowSolution(dialog);
-    const std::string first = GridOf(dialog);
+    const std::string first = JoinedCellTexts(dialog);
     ASSERT_TRUE(IsSolutionOf(first, kSeveral)) << first;
     const int count = BruteForceCount(kSeveral, 1009);
     int ambiguous = 0;
@@ -198,13 +192,13 @@ TEST(ShowSolution, FillsTheEmptyCellsWithTheFirstSolution)
 {
     const std::string puzzle = LoadPuzzles(PuzzleSetPath("17clue_2000.txt")).at(5);
     TextDialog dialog;
-    dialog.SetBoard(puzzle);
+    EnterBoard(dialog, puzzle);
     dialog.cells[0].SetText(" 0");
     size_t given = puzzle.find_first_of("123456789");
     dialog.cells[given].SetText(std::string(" ") + puzzle[given]);
     const PuzzleCheck check = OnShowSolution(dialog);
     EXPECT_EQ(check.count, 1);
-    EXPECT_EQ(dialog.message.Text(), "Check: one solution.");
+    EXPECT_EQ(dialog.message.Text(), text::kCheckOneSolution);
     EXPECT_EQ(dialog.solutions.Text(), "1");
     EXPECT_EQ(dialog.filledCells.Text(), "81");
     EXPECT_EQ(dialog.cells[given].Text(), std::string(" ") + puzzle[given]);
@@ -224,15 +218,15 @@ TEST(ShowSolution, FillsTheEmptyCellsWithTheFirstSolution)
 TEST(ShowSolution, WithoutSolutionTheBoardStays)
 {
     TextDialog dialog;
-    dialog.SetBoard(kNothingFitsTheCorner);
+    EnterBoard(dialog, kNothingFitsTheCorner);
     dialog.filledCells.SetText("9");
-    const std::string before = CellsOf(dialog);
+    const std::string before = JoinedCellTexts(dialog, "|");
     const PuzzleCheck check = OnShowSolution(dialog);
     EXPECT_EQ(check.count, 0);
-    EXPECT_EQ(dialog.message.Text(), "Check: no solution.");
+    EXPECT_EQ(dialog.message.Text(), text::kCheckNoSolution);
     EXPECT_EQ(dialog.solutions.Text(), "0");
     EXPECT_EQ(dialog.filledCells.Text(), "9");
-    EXPECT_EQ(CellsOf(dialog), before);
+    EXPECT_EQ(JoinedCellTexts(dialog, "|"), before);
     for (const bool written : check.written)
         EXPECT_FALSE(written);
 }
@@ -241,21 +235,21 @@ TEST(ShowSolution, WithoutSolutionTheBoardStays)
 TEST(ShowSolution, AnAmbiguousBoardGetsOneOfItsSolutions)
 {
     TextDialog dialog;
-    dialog.SetBoard(kEmpty);
+    EnterBoard(dialog, kEmpty);
     OnShowSolution(dialog);
-    EXPECT_EQ(dialog.message.Text(), "Check: more than 1008 solutions.");
+    EXPECT_EQ(dialog.message.Text(), text::kCheckMoreThan1008);
     EXPECT_EQ(dialog.solutions.Text(), "1008");
     EXPECT_EQ(dialog.filledCells.Text(), "81");
-    EXPECT_TRUE(IsSolutionOf(GridOf(dialog), kEmpty)) << GridOf(dialog);
+    EXPECT_TRUE(IsSolutionOf(JoinedCellTexts(dialog), kEmpty)) << JoinedCellTexts(dialog);
 }
 
 // Every message of Check has plain words for the message box's tooltip.
 TEST(CheckPuzzle, EveryMessageHasWords)
 {
-    const std::string general = MessageMeaning("Warn.No.4: one cell already exists.");
+    const std::string general = MessageMeaning(text::kOneCellAlreadyExists);
     std::vector<std::string> meanings;
-    for (const char* message : {"Check: one solution.", "Check: 2 solutions.", "Check: 1008 solutions.",
-                                "Check: more than 1008 solutions.", "Check: no solution."}) {
+    for (const char* message : {text::kCheckOneSolution, "Check: 2 solutions.", "Check: 1008 solutions.",
+                                text::kCheckMoreThan1008, text::kCheckNoSolution}) {
         const std::string meaning = MessageMeaning(message);
         EXPECT_NE(meaning, general) << message;
         EXPECT_EQ(meaning.find(message), std::string::npos) << "words, not the message again";

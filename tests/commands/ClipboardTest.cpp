@@ -8,6 +8,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "BoardTexts.h"
 #include "TestFiles.h"
 #include "WorkDir.h"
 #include "commands/Clipboard.h"
@@ -16,6 +17,7 @@
 #include "session/MessageMeanings.h"
 #include "io/OneLineBoard.h"
 #include "controls/TextControls.h"
+#include "model/Texts.h"
 
 namespace {
 
@@ -68,7 +70,7 @@ std::string Drawing()
 TEST(OnCopyBoard, OneLineOfDigitsAndDots)
 {
     TextDialog dialog;
-    dialog.SetBoard(kLine);
+    EnterBoard(dialog, kLine);
     // Anything but 1-9 copies as ".": step texts, marks, values above 9.
     dialog.cells[2].SetText(" 0");
     dialog.cells[3].SetText("-3");
@@ -112,7 +114,7 @@ TEST(OnPasteBoard, ACollisionIsMarkedAsAfterLoad)
     EXPECT_EQ(OnPasteBoard(dialog, "5...5" + std::string(76, '.')), PasteResult::Pasted);
     EXPECT_EQ(dialog.cells[4].Text(), "-3");
     EXPECT_EQ(dialog.filledCells.Text(), "2");
-    EXPECT_EQ(dialog.message.Text(), "Err.No.1: Un-defined Board Numbers-Collision.");
+    EXPECT_EQ(dialog.message.Text(), text::kBoardCollision);
 }
 
 TEST(OnPasteBoard, BadTextsLeaveTheBoard)
@@ -128,20 +130,20 @@ TEST(OnPasteBoard, BadTextsLeaveTheBoard)
     };
     for (const auto& [name, text] : texts) {
         TextDialog dialog;
-        dialog.SetBoard("123");
+        EnterBoard(dialog, "123");
         dialog.filledCells.SetText("3");
         const std::vector<std::string> before = dialog.CellTexts();
         EXPECT_EQ(OnPasteBoard(dialog, text), PasteResult::BadText) << name;
         EXPECT_EQ(dialog.CellTexts(), before) << name;
         EXPECT_EQ(dialog.filledCells.Text(), "3") << name;
-        EXPECT_EQ(dialog.message.Text(), "Err.No.15: Bad board text.") << name;
+        EXPECT_EQ(dialog.message.Text(), text::kBadBoardText) << name;
     }
 }
 
 TEST(OnPasteBoard, CopyThenPasteGivesTheSameDigits)
 {
     TextDialog from;
-    from.SetBoard(kLine);
+    EnterBoard(from, kLine);
     from.cells[1].SetText(" 3");
     TextDialog to;
     ASSERT_EQ(OnPasteBoard(to, OnCopyBoard(from)), PasteResult::Pasted);
@@ -212,12 +214,12 @@ TEST(OnLoad, NeitherFormIsABadFile)
     for (const auto& [name, text] : files) {
         WriteText("board.txt", text);
         TextDialog dialog;
-        dialog.SetBoard("123");
+        EnterBoard(dialog, "123");
         const std::vector<std::string> before = dialog.CellTexts();
         OneFileChooser chooser("board.txt");
         OnLoad(dialog, chooser);
         EXPECT_EQ(dialog.CellTexts(), before) << name;
-        EXPECT_EQ(dialog.message.Text(), "Err.No.14: Bad board file.") << name;
+        EXPECT_EQ(dialog.message.Text(), text::kBadBoardFile) << name;
     }
 }
 
@@ -246,10 +248,10 @@ TEST(ReadOneLineBoard, ReadsFromTheStartUpToTheLimit)
 TEST(MessageMeaning, EveryOutcomeOfASolveHasWords)
 {
     const char* messages[] = {
-        "Finished", "Err.No.6: No solution- Empty stack.", "Err.No.5: Too many trials.>10", "Err.No.10: Bad Soduco",
-        "Err.No.1: Un-defined Board Numbers-Collision.", "Err.No.15: Bad board text.", "Err.No.14: Bad board file.",
+        text::kFinished, text::kNoSolutionEmptyStack, text::kTooManyTrials, text::kBadSoduco,
+        text::kBoardCollision, text::kBadBoardText, text::kBadBoardFile,
     };
-    const std::string general = MessageMeaning("Warn.No.4: one cell already exists.");
+    const std::string general = MessageMeaning(text::kOneCellAlreadyExists);
     for (const char* message : messages) {
         const std::string meaning = MessageMeaning(message);
         EXPECT_NE(meaning, general) << message;

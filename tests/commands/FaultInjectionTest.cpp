@@ -18,6 +18,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "BoardTexts.h"
 #include "Puzzles.h"
 #include "ScriptedChooser.h"
 #include "TestFiles.h"
@@ -25,13 +26,9 @@
 #include "commands/LoadSave.h"
 #include "io/BoardFile.h"
 #include "controls/TextControls.h"
+#include "model/Texts.h"
 
 namespace {
-
-constexpr char kCannotSave[] = "Image failed save";
-constexpr char kCannotOpen[] = "Image already open";
-constexpr char kBadBoardFile[] = "Err.No.14: Bad board file.";
-
 const std::string kNineRows = "530070000\n600195000\n098000060\n800060003\n400803001\n"
                               "700020006\n060000280\n000419005\n000080079\n";
 const std::string kOldFile = "good old board\n";
@@ -40,7 +37,7 @@ const std::string kOldFile = "good old board\n";
 // changes either shows.
 void ShowOtherBoard(TextDialog& dialog)
 {
-    dialog.SetBoard("123456789");
+    EnterBoard(dialog, "123456789");
     dialog.message.SetText("earlier text");
 }
 
@@ -72,7 +69,7 @@ TEST(SaveFault, DeviceOrFifoInPlaceOfTheFile)
         alarm(20);  // a write that waits for a reader kills the test instead of hanging the suite
         OnSave(dialog, chooser);
         alarm(0);
-        EXPECT_EQ(dialog.alerts, std::vector<std::string>{kCannotSave}) << c.path;
+        EXPECT_EQ(dialog.alerts, std::vector<std::string>{text::kCannotSave}) << c.path;
         EXPECT_TRUE(chooser.replaceAsked.empty()) << c.path << ": no question about replacing what is no board file";
         EXPECT_EQ(dialog.message.Text(), "earlier text") << c.path;
         EXPECT_EQ(dialog.filledCells.Text(), "9") << c.path << ": the grid check still runs";
@@ -101,7 +98,7 @@ TEST(SaveFault, DiskFillsUpDuringTheWrite)
         ScriptedChooser chooser;
         chooser.savePath = "board.txt";
         OnSave(dialog, chooser);
-        _exit(dialog.alerts == std::vector<std::string>{kCannotSave} && dialog.message.Text() == "earlier text" ? 0 : 1);
+        _exit(dialog.alerts == std::vector<std::string>{text::kCannotSave} && dialog.message.Text() == "earlier text" ? 0 : 1);
     }
     int status = 0;
     ASSERT_EQ(waitpid(child, &status, 0), child);
@@ -138,7 +135,7 @@ TEST(LoadFault, HundredMegabytesOfDigits)
         ScriptedChooser chooser;
         chooser.loadPaths = {"big.txt"};
         OnLoad(dialog, chooser);
-        EXPECT_EQ(dialog.message.Text(), kBadBoardFile);
+        EXPECT_EQ(dialog.message.Text(), text::kBadBoardFile);
         EXPECT_EQ(dialog.CellTexts(), before);
         EXPECT_TRUE(dialog.alerts.empty());
     }
@@ -177,14 +174,14 @@ TEST(LoadFault, FileChangesBetweenChoosingAndReading)
         const char* message;  // what the message box shows afterwards
     };
     const std::vector<Case> cases = {
-        {"deleted", [](const std::string& path) { std::filesystem::remove(path); }, kCannotOpen, "earlier text"},
-        {"emptied", [](const std::string& path) { std::filesystem::resize_file(path, 0); }, nullptr, kBadBoardFile},
+        {"deleted", [](const std::string& path) { std::filesystem::remove(path); }, text::kCannotOpen, "earlier text"},
+        {"emptied", [](const std::string& path) { std::filesystem::resize_file(path, 0); }, nullptr, text::kBadBoardFile},
         {"replaced by a folder",
          [](const std::string& path) {
              std::filesystem::remove(path);
              std::filesystem::create_directory(path);
          },
-         kCannotOpen, "earlier text"},
+         text::kCannotOpen, "earlier text"},
     };
     for (const Case& c : cases) {
         ScopedWorkDir dir;

@@ -16,6 +16,7 @@
 #include "model/Random.h"
 #include "solver/Soduco.h"
 #include "controls/TextControls.h"
+#include "model/Texts.h"
 
 namespace {
 
@@ -238,8 +239,8 @@ TEST_F(GenerateInAWorkDir, MessageBoxKeepsItsText)
         TextDialog dialog;
         dialog.mode.SetSelection(mode);
         dialog.seed.SetText("5");
-        dialog.message.SetText("Finished");
+        dialog.message.SetText(text::kFinished);
         OnGenerate(dialog);
-        EXPECT_EQ(dialog.message.Text(), "Finished") << "mode " << mode;
+        EXPECT_EQ(dialog.message.Text(), text::kFinished) << "mode " << mode;
     }
 }

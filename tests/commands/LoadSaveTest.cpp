@@ -10,6 +10,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "BoardTexts.h"
 #include "AsUser.h"
 #include "Puzzles.h"
 #include "ScriptedChooser.h"
@@ -17,6 +18,7 @@
 #include "WorkDir.h"
 #include "commands/LoadSave.h"
 #include "controls/TextControls.h"
+#include "model/Texts.h"
 
 namespace {
 
@@ -38,7 +40,7 @@ const std::vector<std::string> kDigitRows = {
 // A dialog showing a board that no fixture holds, with a message to keep.
 void ShowOtherBoard(TextDialog& dialog)
 {
-    dialog.SetBoard("123456789");
+    EnterBoard(dialog, "123456789");
     dialog.message.SetText("earlier text");
 }
 
@@ -78,7 +80,7 @@ TEST(OnLoad, CancelChangesNothing)
 {
     TextDialog dialog;
     ShowOtherBoard(dialog);
-    dialog.SetBoard("55");  // a collision the grid check would mark
+    EnterBoard(dialog, "55");  // a collision the grid check would mark
     const std::vector<std::string> before = dialog.CellTexts();
     ScriptedChooser chooser;
     chooser.cancel = true;
@@ -109,7 +111,7 @@ TEST(OnLoad, BadFileLeavesTheBoardAndEndsTheCommand)
         chooser.loadPaths = {TestDataPath(name), TestDataPath("board_digits.txt")};
         OnLoad(dialog, chooser);
         EXPECT_EQ(dialog.CellTexts(), before) << name << ": the later file is not read either";
-        EXPECT_EQ(dialog.message.Text(), "Err.No.14: Bad board file.") << name;
+        EXPECT_EQ(dialog.message.Text(), text::kBadBoardFile) << name;
         EXPECT_TRUE(dialog.alerts.empty()) << name;
     }
 }
@@ -134,7 +136,7 @@ TEST(OnLoad, PathsThatCannotBeOpenedNeverBlock)
         alarm(20);  // an open or read that blocks kills the test instead of hanging the suite
         OnLoad(dialog, chooser);
         alarm(0);
-        EXPECT_EQ(dialog.alerts, std::vector<std::string>{"Image already open"}) << '"' << path << '"';
+        EXPECT_EQ(dialog.alerts, std::vector<std::string>{text::kCannotOpen}) << '"' << path << '"';
         EXPECT_EQ(Rows(dialog), kDigitRows) << '"' << path << '"';
         EXPECT_EQ(dialog.message.Text(), "earlier text") << '"' << path << '"';
     }
@@ -149,7 +151,7 @@ TEST(OnLoad, FileThatCannotBeReadIsRefused)
     ScriptedChooser chooser;
     chooser.loadPaths = {"/proc/self/mem"};
     OnLoad(dialog, chooser);
-    EXPECT_EQ(dialog.alerts, std::vector<std::string>{"Image already open"});
+    EXPECT_EQ(dialog.alerts, std::vector<std::string>{text::kCannotOpen});
     EXPECT_EQ(dialog.CellTexts(), before);
 }
 
@@ -169,7 +171,7 @@ TEST(OnLoad, FileWithoutReadPermissionIsRefused)
         ScriptedChooser chooser;
         chooser.loadPaths = {path};
         OnLoad(dialog, chooser);
-        return dialog.alerts == std::vector<std::string>{"Image already open"} && dialog.CellTexts() == before;
+        return dialog.alerts == std::vector<std::string>{text::kCannotOpen} && dialog.CellTexts() == before;
     });
     EXPECT_EQ(problem, "") << "the unreadable file was not refused";
 }
@@ -208,7 +210,7 @@ TEST(OnSave, RoundTripOfDigitBoards)
     ASSERT_FALSE(puzzles.empty());
     for (const std::string& puzzle : puzzles) {
         TextDialog saved;
-        saved.SetBoard(puzzle);
+        EnterBoard(saved, puzzle);
         ScriptedChooser chooser;
         chooser.savePath = "round.txt";
         chooser.loadPaths = {"round.txt"};
@@ -227,7 +229,7 @@ TEST(OnSave, ReplacesAnExistingFileOnlyWhenConfirmed)
     for (bool confirm : {false, true}) {
         WriteText(path, "good old board\n");
         TextDialog dialog;
-        dialog.SetBoard("98");
+        EnterBoard(dialog, "98");
         dialog.message.SetText("earlier text");
         ScriptedChooser chooser;
         chooser.savePath = path;
@@ -244,14 +246,14 @@ TEST(OnSave, CancelStillChecksTheGrid)
 {
     ScopedWorkDir dir;
     TextDialog dialog;
-    dialog.SetBoard("5000500");
+    EnterBoard(dialog, "5000500");
     ScriptedChooser chooser;
     chooser.cancel = true;
     chooser.savePath = "never.txt";
     OnSave(dialog, chooser);
     EXPECT_FALSE(std::filesystem::exists("never.txt"));
     EXPECT_EQ(dialog.cells[4].Text(), "-3");
-    EXPECT_EQ(dialog.message.Text(), "Err.No.1: Un-defined Board Numbers-Collision.");
+    EXPECT_EQ(dialog.message.Text(), text::kBoardCollision);
     EXPECT_EQ(dialog.filledCells.Text(), "2");
 }
 
@@ -261,12 +263,12 @@ TEST(OnSave, FailureAlertsAndKeepsTheMessage)
     std::filesystem::create_directory("folder");
     for (const char* path : {"missing/board.txt", "folder", ""}) {
         TextDialog dialog;
-        dialog.SetBoard("7");
+        EnterBoard(dialog, "7");
         dialog.message.SetText("earlier text");
         ScriptedChooser chooser;
         chooser.savePath = path;
         OnSave(dialog, chooser);
-        EXPECT_EQ(dialog.alerts, std::vector<std::string>{"Image failed save"}) << '"' << path << '"';
+        EXPECT_EQ(dialog.alerts, std::vector<std::string>{text::kCannotSave}) << '"' << path << '"';
         EXPECT_EQ(dialog.message.Text(), "earlier text") << '"' << path << '"';
         EXPECT_EQ(dialog.filledCells.Text(), "1") << '"' << path << '"';
         EXPECT_TRUE(chooser.replaceAsked.empty()) << '"' << path << '"';

@@ -14,6 +14,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "BoardTexts.h"
 #include "AsUser.h"
 #include "Puzzles.h"
 #include "ScriptedChooser.h"
@@ -21,10 +22,9 @@
 #include "WorkDir.h"
 #include "commands/LoadSave.h"
 #include "controls/TextControls.h"
+#include "model/Texts.h"
 
 namespace {
-
-constexpr char kCannotSave[] = "Image failed save";
 constexpr uid_t kNobody = 65534;
 constexpr gid_t kUsers = 100;
 
@@ -214,14 +214,14 @@ bool SaveAndCheckDialog(const SaveCase& c)
             return false;
     }
     TextDialog dialog;
-    dialog.SetBoard("123456789");
+    EnterBoard(dialog, "123456789");
     dialog.message.SetText("earlier text");
     ScriptedChooser chooser;
     chooser.savePath = c.savePath;
     OnSave(dialog, chooser);
     const bool refusedBeforeAsking = c.sizeLimit > 0 || chooser.replaceAsked.empty();
     return (c.saved ? dialog.alerts.empty() && dialog.message.Text().empty()
-                    : dialog.alerts == std::vector<std::string>{kCannotSave} &&
+                    : dialog.alerts == std::vector<std::string>{text::kCannotSave} &&
                           dialog.message.Text() == "earlier text" && refusedBeforeAsking) &&
            dialog.filledCells.Text() == "9";
 }

@@ -10,17 +10,17 @@
 #include <string>
 #include <vector>
 
+#include "BoardTexts.h"
 #include "BruteForce.h"
 #include "Puzzles.h"
 #include "SolveHelpers.h"
 #include "WorkDir.h"
 #include "commands/Solve.h"
+#include "model/Texts.h"
 
 namespace {
 
 constexpr int kMostSolutions = 1008;
-constexpr char kTooManyTrials[] = "Err.No.5: Too many trials.>10";
-
 struct SolveCase {
     int line = 0;
     std::string about;  // the comment above the case
@@ -114,7 +114,7 @@ TEST(SolveCaseTable, HasTheCasesItPromises)
     ASSERT_GE(cases.size(), 20u) << TestDataPath("solve_cases.txt");
     int limited = 0, several = 0, none = 0;
     for (const SolveCase& c : cases) {
-        limited += c.message == kTooManyTrials;
+        limited += c.message == text::kTooManyTrials;
         several += IsCount(c.solutions) && std::atoi(c.solutions.c_str()) > 1;
         none += c.solutions == "0";
     }
@@ -131,7 +131,7 @@ TEST_P(SolveCases, EndAsTheTableSays)
 
     ScopedWorkDir dir;
     TextDialog dialog;
-    dialog.SetBoard(c.puzzle);
+    EnterBoard(dialog, c.puzzle);
     Solve(dialog);
     EXPECT_EQ(dialog.message.Text(), c.message);
     EXPECT_TRUE(Matches(dialog.solutions.Text(), c.solutions))
@@ -144,14 +144,14 @@ TEST_P(SolveCases, EndAsTheTableSays)
     ASSERT_TRUE(IsCount(dialog.solutions.Text())) << dialog.solutions.Text();
     const int counted = std::atoi(dialog.solutions.Text().c_str());
     const int truth = BruteForceCount(c.puzzle, kMostSolutions);
-    if (c.message == kTooManyTrials)
+    if (c.message == text::kTooManyTrials)
         EXPECT_LE(counted, truth);
     else
         EXPECT_EQ(counted, truth);
     // The grid shows the last solution found.
     if (counted > 0) {
         EXPECT_EQ(dialog.filledCells.Text(), "81");
-        EXPECT_TRUE(IsSolutionOf(GridOf(dialog), c.puzzle)) << GridOf(dialog);
+        EXPECT_TRUE(IsSolutionOf(JoinedCellTexts(dialog), c.puzzle)) << JoinedCellTexts(dialog);
     }
 }
 

@@ -8,11 +8,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "BoardTexts.h"
 #include "AsUser.h"
 #include "BruteForce.h"
 #include "SolveHelpers.h"
 #include "WorkDir.h"
 #include "commands/Solve.h"
+#include "model/Texts.h"
 
 namespace {
 
@@ -21,10 +23,10 @@ namespace {
 bool SolvesTheEmptyGrid()
 {
     TextDialog dialog;
-    dialog.SetBoard("");
+    EnterBoard(dialog, "");
     Solve(dialog);
-    return dialog.message.Text() == "Finished" && dialog.solutions.Text() == "1008"
-        && dialog.filledCells.Text() == "81" && IsSolutionOf(GridOf(dialog), "");
+    return dialog.message.Text() == text::kFinished && dialog.solutions.Text() == "1008"
+        && dialog.filledCells.Text() == "81" && IsSolutionOf(JoinedCellTexts(dialog), "");
 }
 
 const std::string kSolved = "534678912672195348198342567859761423426853791713924856961537284287419635345286179";
@@ -78,7 +80,7 @@ TEST(SolveFault, MarkerOrOutOfRangeNumberInACompleteGridIsNoSolution)
     for (const char* text : {"-5", "-3", "0010"}) {
         ScopedWorkDir dir;
         TextDialog dialog;
-        dialog.SetBoard(kSolved);
+        EnterBoard(dialog, kSolved);
         dialog.cells[40].SetText(text);
         const std::vector<std::string> before = dialog.CellTexts();
         Solve(dialog);

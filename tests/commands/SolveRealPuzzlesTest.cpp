@@ -6,17 +6,16 @@
 #include <utility>
 #include <vector>
 
+#include "BoardTexts.h"
 #include "BruteForce.h"
 #include "Puzzles.h"
 #include "SolveHelpers.h"
 #include "TestDraws.h"
 #include "WorkDir.h"
 #include "commands/Solve.h"
+#include "model/Texts.h"
 
 namespace {
-
-constexpr char kTooManyTrials[] = "Err.No.5: Too many trials.>10";
-
 // Iteration 0 placed nothing: the next block shows an empty stack.
 bool NothingDeducedAtFirst(const std::string& trace)
 {
@@ -44,15 +43,15 @@ TEST(SolveRealPuzzles, QqwingSampleFinishesWithItsSolution)
     for (const std::string& puzzle : puzzles) {
         SCOPED_TRACE(puzzle);
         TextDialog dialog;
-        dialog.SetBoard(puzzle);
+        EnterBoard(dialog, puzzle);
         Solve(dialog);
-        if (dialog.message.Text() == kTooManyTrials)
+        if (dialog.message.Text() == text::kTooManyTrials)
             continue;
         ++finished;
-        EXPECT_EQ(dialog.message.Text(), "Finished");
+        EXPECT_EQ(dialog.message.Text(), text::kFinished);
         EXPECT_EQ(dialog.solutions.Text(), "1");
         EXPECT_EQ(dialog.filledCells.Text(), "81");
-        EXPECT_TRUE(IsSolutionOf(GridOf(dialog), puzzle)) << GridOf(dialog);
+        EXPECT_TRUE(IsSolutionOf(JoinedCellTexts(dialog), puzzle)) << JoinedCellTexts(dialog);
         if (NothingDeducedAtFirst(ReadFile(dir.DumpPath())))
             ++guessedFromTheStart;
     }
@@ -73,9 +72,9 @@ TEST(SolveRealPuzzles, SeveralSolutionsAreCountedLikeTheBruteForce)
     int capped = 0;
     for (const std::string& puzzle : puzzles) {
         TextDialog solved;
-        solved.SetBoard(puzzle);
+        EnterBoard(solved, puzzle);
         Solve(solved);
-        const std::string solution = GridOf(solved);
+        const std::string solution = JoinedCellTexts(solved);
         ASSERT_TRUE(IsSolutionOf(solution, puzzle));
         for (int cleared : {30, 45, 62}) {
             // The first cells of a shuffled list of all 81.
@@ -90,16 +89,16 @@ TEST(SolveRealPuzzles, SeveralSolutionsAreCountedLikeTheBruteForce)
             SCOPED_TRACE(board);
             const int expected = BruteForceCount(board, 1008);
             TextDialog dialog;
-            dialog.SetBoard(board);
+            EnterBoard(dialog, board);
             Solve(dialog);
-            if (dialog.message.Text() == kTooManyTrials)
+            if (dialog.message.Text() == text::kTooManyTrials)
                 continue;
             ++compared;
             several += expected > 1 ? 1 : 0;
             capped += expected == 1008 ? 1 : 0;
-            EXPECT_EQ(dialog.message.Text(), "Finished");
+            EXPECT_EQ(dialog.message.Text(), text::kFinished);
             EXPECT_EQ(dialog.solutions.Text(), std::to_string(expected));
-            EXPECT_TRUE(IsSolutionOf(GridOf(dialog), board));
+            EXPECT_TRUE(IsSolutionOf(JoinedCellTexts(dialog), board));
         }
     }
     EXPECT_GE(compared, 24);

@@ -7,17 +7,15 @@
 #include <string>
 #include <vector>
 
+#include "BoardTexts.h"
 #include "BruteForce.h"
 #include "Puzzles.h"
 #include "SolveHelpers.h"
 #include "WorkDir.h"
 #include "commands/Solve.h"
+#include "model/Texts.h"
 
 namespace {
-
-constexpr char kTooManyTrials[] = "Err.No.5: Too many trials.>10";
-constexpr char kEmptyStack[] = "Err.No.6: No solution- Empty stack.";
-
 const std::string kSolution = "534678912672195348198342567859761423426853791713924856961537284287419635345286179";
 
 // Iteration 0 deduces the whole board.
@@ -72,7 +70,7 @@ TEST(Solve, APuzzleThePassesSolveAloneIsCountedOnce)
 {
     ScopedWorkDir dir;
     TextDialog dialog;
-    dialog.SetBoard(kSolvedByThePasses);
+    EnterBoard(dialog, kSolvedByThePasses);
     Solve(dialog);
     // Iteration 0 completes the board, iteration 1 unwinds the derived
     // entries and runs out.
@@ -83,12 +81,12 @@ TEST(Solve, ACompleteValidGridIsOneSolution)
 {
     ScopedWorkDir dir;
     RecordingDialog dialog;
-    dialog.SetBoard(kSolution);
+    EnterBoard(dialog, kSolution);
     Solve(dialog);
-    EXPECT_EQ(GridOf(dialog), kSolution);
+    EXPECT_EQ(JoinedCellTexts(dialog), kSolution);
     // The stack runs out at iteration 1, on the board counted at iteration 0.
     const std::vector<std::string>& messages = dialog.Messages();
-    EXPECT_NE(std::find(messages.begin(), messages.end(), kEmptyStack), messages.end());
+    EXPECT_NE(std::find(messages.begin(), messages.end(), text::kNoSolutionEmptyStack), messages.end());
     EXPECT_EQ(BlockIterations(ReadFile(dir.DumpPath())), std::vector<int>({-1, 0, -999, 1}));
 }
 
@@ -104,10 +102,10 @@ TEST(Solve, ACompleteGridThatIsNoSolution)
     // Two digits swapped: rows fine, columns repeat. Nothing to guess, so
     // iteration 2 changes nothing.
     const Case cases[] = {
-        {"a collision", -1, "", {"Warn.No.12: ", "Warn.No.12: ", "Err.No.13: main-Loop ", "Finished"}, {-1, 0, 1, 2}},
+        {"a collision", -1, "", {text::kBadCellDuringSearch, text::kBadCellDuringSearch, text::kMainLoop, text::kFinished}, {-1, 0, 1, 2}},
         // Neither empty nor colliding, but no digit.
-        {"a marker", 40, "-5", {"Err.No.10: Bad Soduco", "Finished"}, {-1, 0, 1}},
-        {"a number above 9", 40, "10", {"Err.No.10: Bad Soduco", "Finished"}, {-1, 0, 1}},
+        {"a marker", 40, "-5", {text::kBadSoduco, text::kFinished}, {-1, 0, 1}},
+        {"a number above 9", 40, "10", {text::kBadSoduco, text::kFinished}, {-1, 0, 1}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -116,7 +114,7 @@ TEST(Solve, ACompleteGridThatIsNoSolution)
             std::swap(board[0], board[1]);
         ScopedWorkDir dir;
         RecordingDialog dialog;
-        dialog.SetBoard(board);
+        EnterBoard(dialog, board);
         if (c.cell >= 0)
             dialog.cells[c.cell].SetText(c.text);
         const std::vector<std::string> texts = dialog.CellTexts();
@@ -136,7 +134,7 @@ TEST(Solve, AMarkerInTheGridIsABadSoduco)
     dialog.cells[9 * 4 + 4].SetText("5");
     dialog.cells[1].SetText("-5");
     Solve(dialog);
-    EXPECT_EQ(dialog.LastMessage(), "Err.No.10: Bad Soduco");
+    EXPECT_EQ(dialog.LastMessage(), text::kBadSoduco);
     EXPECT_EQ(dialog.solutions.Text(), "0");
     EXPECT_EQ(dialog.cells[1].Text(), "-5");
     // Iteration 0 deduces nothing; iteration 1 stops before guessing.
@@ -154,7 +152,7 @@ TEST(Solve, AContradictionWithNothingToUnwindLeavesItsMarker)
     board[9 + 4] = '5';
     board[18 + 7] = '5';
     board[54 + 2] = '5';
-    dialog.SetBoard(board);
+    EnterBoard(dialog, board);
     Solve(dialog);
     EXPECT_EQ(dialog.cells[2].Text(), "-5");
 }
@@ -163,7 +161,7 @@ TEST(Solve, AnEmptyGridStopsAtTheThousandAndEighthSolution)
 {
     ScopedWorkDir dir;
     TextDialog dialog;
-    dialog.SetBoard("");
+    EnterBoard(dialog, "");
     Solve(dialog);
     const std::vector<int> blocks = BlockIterations(ReadFile(dir.DumpPath()));
     EXPECT_EQ(Count(blocks, -999), 1008);
@@ -174,14 +172,14 @@ TEST(Solve, TheIterationLimitKeepsItsMessageAndShowsTheLastSolution)
 {
     ScopedWorkDir dir;
     RecordingDialog dialog;
-    dialog.SetBoard(kBeyondTheLimit);
+    EnterBoard(dialog, kBeyondTheLimit);
     Solve(dialog);
     // The count is only what the search found before it was cut off, so the
     // message box must not say it finished.
-    EXPECT_EQ(dialog.LastMessage(), kTooManyTrials);
+    EXPECT_EQ(dialog.LastMessage(), text::kTooManyTrials);
     const std::vector<std::string>& messages = dialog.Messages();
-    EXPECT_EQ(std::find(messages.begin(), messages.end(), "Finished"), messages.end());
-    EXPECT_EQ(std::find(messages.begin(), messages.end(), kEmptyStack), messages.end());
+    EXPECT_EQ(std::find(messages.begin(), messages.end(), text::kFinished), messages.end());
+    EXPECT_EQ(std::find(messages.begin(), messages.end(), text::kNoSolutionEmptyStack), messages.end());
 
     const std::string trace = ReadFile(dir.DumpPath());
     const std::vector<int> blocks = BlockIterations(trace);
@@ -198,8 +196,8 @@ TEST(Solve, TheIterationLimitKeepsItsMessageAndShowsTheLastSolution)
     EXPECT_LT(solutions, 251);
     EXPECT_EQ(dialog.solutions.Text(), std::to_string(solutions));
     EXPECT_EQ(dialog.filledCells.Text(), "81");
-    EXPECT_TRUE(IsSolutionOf(GridOf(dialog), kBeyondTheLimit));
-    EXPECT_EQ(GridOf(dialog), LastSolutionInTrace(trace));
+    EXPECT_TRUE(IsSolutionOf(JoinedCellTexts(dialog), kBeyondTheLimit));
+    EXPECT_EQ(JoinedCellTexts(dialog), LastSolutionInTrace(trace));
 }
 
 TEST(Solve, TheFirstBlockOfTheTraceIsByteForByteTheExample)
@@ -226,11 +224,11 @@ TEST(Solve, TheTraceHasABlockPerIterationAndOnePerSolution)
     ASSERT_EQ(solutions, 6);
     ScopedWorkDir dir;
     TextDialog dialog;
-    dialog.SetBoard(board);
+    EnterBoard(dialog, board);
     Solve(dialog);
-    ASSERT_EQ(dialog.message.Text(), "Finished");
+    ASSERT_EQ(dialog.message.Text(), text::kFinished);
     EXPECT_EQ(dialog.solutions.Text(), "6");
-    EXPECT_TRUE(IsSolutionOf(GridOf(dialog), board));
+    EXPECT_TRUE(IsSolutionOf(JoinedCellTexts(dialog), board));
     const std::string trace = ReadFile(dir.DumpPath());
     ExpectBlockSequence(BlockIterations(trace), solutions);
     // A solution block shows the count before the solution is added.
@@ -253,24 +251,24 @@ TEST(Solve, CellTextsAreReadAsTheirLeadingInteger)
     // (0, 1) is empty in both; its digit in the passes' puzzle is 2.
     const std::string sparse = "1...................................5";
     const Case cases[] = {
-        {"blank first", kSolvedByThePasses, " 2", "Finished", "020000700"},
-        {"no number", kSolvedByThePasses, "abc", "Finished", "000000700"},
-        {"digits after text", kSolvedByThePasses, "x2", "Finished", "000000700"},
-        {"too large for an int", sparse, "99999999999", "Err.No.10: Bad Soduco", "121474836470000000"},
-        {"too small for an int", sparse, "-99999999999", "Err.No.10: Bad Soduco", "1*0000000"},
+        {"blank first", kSolvedByThePasses, " 2", text::kFinished, "020000700"},
+        {"no number", kSolvedByThePasses, "abc", text::kFinished, "000000700"},
+        {"digits after text", kSolvedByThePasses, "x2", text::kFinished, "000000700"},
+        {"too large for an int", sparse, "99999999999", text::kBadSoduco, "121474836470000000"},
+        {"too small for an int", sparse, "-99999999999", text::kBadSoduco, "1*0000000"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ScopedWorkDir dir;
         TextDialog dialog;
-        dialog.SetBoard(c.board);
+        EnterBoard(dialog, c.board);
         dialog.cells[1].SetText(c.text);
         Solve(dialog);
         EXPECT_EQ(dialog.message.Text(), c.message);
         const std::string trace = ReadFile(dir.DumpPath());
         EXPECT_NE(trace.find(std::string("0) (-1, -1, -1) \n\n") + c.traced + "\n"), std::string::npos);
-        if (std::string(c.message) == "Finished") {
-            EXPECT_TRUE(IsSolutionOf(GridOf(dialog), kSolvedByThePasses));
+        if (std::string(c.message) == text::kFinished) {
+            EXPECT_TRUE(IsSolutionOf(JoinedCellTexts(dialog), kSolvedByThePasses));
         }
     }
 }
@@ -291,7 +289,7 @@ TEST(Solve, TheGridFollowsTheStateThroughEveryUnwind)
             void SetText(const std::string& text) override
             {
                 TextControl::SetText(text);
-                if (text == "Warn.No.4: one cell already exists.")
+                if (text == text::kOneCellAlreadyExists)
                     grids.push_back(owner->CellTexts());
             }
             GridAtStepBack* owner = nullptr;
@@ -303,11 +301,11 @@ TEST(Solve, TheGridFollowsTheStateThroughEveryUnwind)
     dialog.recorder.owner = &dialog;
     // The texts of a grid entered by clicking (" 0", " 5"): the first redraw
     // writes every cell.
-    dialog.SetBoard(puzzle);
+    EnterBoard(dialog, puzzle);
     for (TextControl& cell : dialog.cells)
         cell.SetText(" " + cell.Text());
     Solve(dialog);
-    ASSERT_EQ(dialog.recorder.Text(), "Finished");
+    ASSERT_EQ(dialog.recorder.Text(), text::kFinished);
 
     // The board of each BACKWARD block, and whether the block before it was NEUTRAL.
     std::vector<std::string> boards;
@@ -346,11 +344,11 @@ TEST(Solve, TheLimitHasTheLastWordOverACollision)
     board[80] = '5';
     ScopedWorkDir dir;
     RecordingDialog dialog;
-    dialog.SetBoard(board);
+    EnterBoard(dialog, board);
     Solve(dialog);
     const std::vector<std::string>& messages = dialog.Messages();
-    EXPECT_NE(std::find(messages.begin(), messages.end(), "Err.No.1: Un-defined Board Numbers-Collision."), messages.end());
-    EXPECT_EQ(dialog.LastMessage(), kTooManyTrials);
+    EXPECT_NE(std::find(messages.begin(), messages.end(), text::kBoardCollision), messages.end());
+    EXPECT_EQ(dialog.LastMessage(), text::kTooManyTrials);
     EXPECT_EQ(dialog.solutions.Text(), "0");
     EXPECT_EQ(dialog.cells[80].Text(), "-3");
     EXPECT_EQ(BlockIterations(ReadFile(dir.DumpPath())).back(), 20003);

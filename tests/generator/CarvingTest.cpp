@@ -150,7 +150,7 @@ TEST(RemovableBySingle, RefusesACellWithAnotherDigitMissing)
     // Clear every 7 around (4, 5) (digit 1): 7 then fits there too.
     for (int r = 0; r < 9; ++r) {
         for (int c = 0; c < 9; ++c) {
-            const bool around = r == 4 || c == 5 || state.BoxNumber(r, c) == 4;
+            const bool around = r == 4 || c == 5 || BoxOfCell(r, c) == 4;
             if (around && state.values.At(r, c) == 7)
                 state.SetCell(Element(r, c, 0));
         }

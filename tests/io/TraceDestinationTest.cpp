@@ -6,11 +6,13 @@
 #include <string>
 #include <thread>
 
+#include "BoardTexts.h"
 #include "Puzzles.h"
 #include "WorkDir.h"
 #include "commands/Solve.h"
 #include "controls/TextControls.h"
 #include "io/TraceDestination.h"
+#include "model/Texts.h"
 
 namespace {
 
@@ -20,7 +22,7 @@ const char kPuzzle[] = "00302060090030500100180640000810290070000000800670820000
 std::string SolveToDefaultFile(const ScopedWorkDir& work)
 {
     TextDialog dialog;
-    dialog.SetBoard(kPuzzle);
+    EnterBoard(dialog, kPuzzle);
     Solve(dialog);
     return ReadFile(work.DumpPath());
 }
@@ -38,7 +40,7 @@ TEST(TraceDestination, MemoryOtherFileAndNoneAgainstTheDefaultFile)
     {
         ScopedTraceDestination toMemory(TraceDestination::Memory(&memory));
         TextDialog dialog;
-        dialog.SetBoard(kPuzzle);
+        EnterBoard(dialog, kPuzzle);
         Solve(dialog);
     }
     EXPECT_EQ(memory, expected);
@@ -47,7 +49,7 @@ TEST(TraceDestination, MemoryOtherFileAndNoneAgainstTheDefaultFile)
     {
         ScopedTraceDestination toFile(TraceDestination::File(other, false));
         TextDialog dialog;
-        dialog.SetBoard(kPuzzle);
+        EnterBoard(dialog, kPuzzle);
         Solve(dialog);
     }
     EXPECT_EQ(ReadFile(other), expected);
@@ -55,9 +57,9 @@ TEST(TraceDestination, MemoryOtherFileAndNoneAgainstTheDefaultFile)
     {
         ScopedTraceDestination nowhere(TraceDestination::None());
         TextDialog dialog;
-        dialog.SetBoard(kPuzzle);
+        EnterBoard(dialog, kPuzzle);
         Solve(dialog);
-        EXPECT_EQ(dialog.message.Text(), "Finished");
+        EXPECT_EQ(dialog.message.Text(), text::kFinished);
     }
     EXPECT_FALSE(std::filesystem::exists(work.DumpPath())) << "nothing may land in the default file while it is redirected";
 

@@ -10,6 +10,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "BoardTexts.h"
 #include "Puzzles.h"
 #include "WorkDir.h"
 #include "commands/Solve.h"
@@ -196,7 +197,7 @@ bool IsBlock(const std::vector<std::string>& lines, bool last, bool cut, int& it
 std::string SolvedTrace(const ScopedWorkDir& dir, const std::string& puzzle)
 {
     TextDialog dialog;
-    dialog.SetBoard(puzzle);
+    EnterBoard(dialog, puzzle);
     Solve(dialog);
     return ReadFile(dir.DumpPath());
 }
@@ -268,7 +269,7 @@ TEST(TraceFile, AKilledSolveLeavesTheBeginningOfOneTrace)
             ScopedTraceDestination quiet(TraceDestination::File(dir.DumpPath(), false));
             for (size_t i = 1;; i = i % 39 + 1) {
                 TextDialog dialog;
-                dialog.SetBoard(puzzles[i]);
+                EnterBoard(dialog, puzzles[i]);
                 Solve(dialog);
             }
         }

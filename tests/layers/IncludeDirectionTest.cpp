@@ -57,7 +57,7 @@ const std::vector<std::pair<std::regex, std::string>> kOutsideHeaders = {
     {std::regex(R"(^<(unistd|fcntl|spawn|pthread|signal|dirent|poll|termios|errno|time|stdio|stdlib)\.h>$)"), "io"},
     {std::regex(R"(^<sys/.*>$)"), "io"},
     {std::regex(R"(^<filesystem>$)"), "io"},
-    {std::regex(R"(^<[a-z]*intrin\.h>$)"), "model"},
+    {std::regex(R"(^<[a-z]*intrin\.h>$)"), "base"},
     {std::regex(R"(^<CLI/.*>$)"), "cli"},
 };
 

@@ -5,9 +5,11 @@
 
 #include <string>
 
+#include "BoardTexts.h"
 #include "board/Clear.h"
 #include "session/UndoHistory.h"
 #include "controls/TextControls.h"
+#include "model/Texts.h"
 
 namespace {
 
@@ -26,9 +28,9 @@ BoardSnapshot Snapshot(const std::string& text, const std::string& message = "")
 TEST(BoardSnapshot, RestoresEveryTextAndKindItTook)
 {
     TextDialog dialog;
-    dialog.SetBoard("5.3......-");
+    EnterBoard(dialog, "5.3......-");
     dialog.cells[80].SetText("-3");
-    dialog.message.SetText("Err.No.5: Too many trials.>10");
+    dialog.message.SetText(text::kTooManyTrials);
     dialog.filledCells.SetText("17");
     dialog.solutions.SetText("1008");
     CellKind kinds[81] = {};
@@ -42,7 +44,7 @@ TEST(BoardSnapshot, RestoresEveryTextAndKindItTook)
     RestoreSnapshot(taken, dialog, cleared);
     EXPECT_EQ(TakeSnapshot(dialog, cleared), taken);
     EXPECT_EQ(dialog.cells[80].Text(), "-3");
-    EXPECT_EQ(dialog.message.Text(), "Err.No.5: Too many trials.>10");
+    EXPECT_EQ(dialog.message.Text(), text::kTooManyTrials);
     EXPECT_EQ(dialog.filledCells.Text(), "17");
     EXPECT_EQ(dialog.solutions.Text(), "1008");
     EXPECT_EQ(cleared[2], CellKind::Found);

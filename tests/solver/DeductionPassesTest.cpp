@@ -119,7 +119,7 @@ TEST(DeductionPasses, EmptyAndFullBoardsGiveNothing)
         const std::vector<std::string> texts = dialog.CellTexts();
         EXPECT_EQ(CrossHatchColumnBands(dialog.cellButtons, state), kPassNothing);
         EXPECT_EQ(CrossHatchRowBands(dialog.cellButtons, state), kPassNothing);
-        EXPECT_EQ(FillSingleCandidates(dialog.cellButtons, state, 3, 3), kPassNothing);
+        EXPECT_EQ(FillSingleCandidates(dialog.cellButtons, state), kPassNothing);
         EXPECT_TRUE(state == board);
         EXPECT_EQ(dialog.CellTexts(), texts);
     }
@@ -129,7 +129,7 @@ TEST(FillSingleCandidates, FillsTheOneDigitARowLeaves)
 {
     TextDialog dialog;
     Soduco state = StateOf("12345678.");
-    EXPECT_EQ(FillSingleCandidates(dialog.cellButtons, state, 3, 3), kPassProgress);
+    EXPECT_EQ(FillSingleCandidates(dialog.cellButtons, state), kPassProgress);
     EXPECT_EQ(StackOf(state), std::vector<Element>({{0, 8, 9}}));
     EXPECT_EQ(state.GetBox(2).slots[2], 9);
     EXPECT_EQ(dialog.cells[8].Text(), "9");
@@ -149,9 +149,9 @@ TEST(FillSingleCandidates, OnePlacementPerRowAndCall)
         "........."
         ".........");
     TextDialog dialog;
-    EXPECT_EQ(FillSingleCandidates(dialog.cellButtons, state, 3, 3), kPassProgress);
+    EXPECT_EQ(FillSingleCandidates(dialog.cellButtons, state), kPassProgress);
     EXPECT_EQ(StackOf(state), std::vector<Element>({{0, 0, 1}}));
-    EXPECT_EQ(FillSingleCandidates(dialog.cellButtons, state, 3, 3), kPassProgress);
+    EXPECT_EQ(FillSingleCandidates(dialog.cellButtons, state), kPassProgress);
     EXPECT_EQ(StackOf(state), std::vector<Element>({{0, 0, 1}, {0, 1, 2}}));
 }
 
@@ -170,7 +170,7 @@ TEST(FillSingleCandidates, LaterRowsSeeAnEarlierPlacement)
         "........."
         ".........");
     TextDialog dialog;
-    EXPECT_EQ(FillSingleCandidates(dialog.cellButtons, state, 3, 3), kPassProgress);
+    EXPECT_EQ(FillSingleCandidates(dialog.cellButtons, state), kPassProgress);
     EXPECT_EQ(StackOf(state), std::vector<Element>({{0, 8, 9}, {1, 6, 3}}));
 }
 
@@ -179,7 +179,7 @@ TEST(FillSingleCandidates, ACellWithoutCandidatesIsPassedOver)
     Soduco state = StateOf(kNothingFitsTheCorner);
     const Soduco before = state;
     TextDialog dialog;
-    EXPECT_EQ(FillSingleCandidates(dialog.cellButtons, state, 3, 3), kPassNothing);
+    EXPECT_EQ(FillSingleCandidates(dialog.cellButtons, state), kPassNothing);
     EXPECT_TRUE(state == before);
 }
 
@@ -233,8 +233,8 @@ TEST(DeductionPasses, AgreeWithTheLiteralPassesOnManyBoards)
             }
             int singles = -1;
             if (columns != kPassContradiction && rows != kPassContradiction) {
-                singles = FillSingleCandidates(maskedDialog.cellButtons, masked, 3, 3, masks);
-                ASSERT_EQ(singles, FillSingleCandidates(plainDialog.cellButtons, plain, 3, 3));
+                singles = FillSingleCandidates(maskedDialog.cellButtons, masked, masks);
+                ASSERT_EQ(singles, FillSingleCandidates(plainDialog.cellButtons, plain));
             }
             ASSERT_TRUE(masked == plain);
             ASSERT_EQ(maskedDialog.CellTexts(), plainDialog.CellTexts());
@@ -252,34 +252,31 @@ TEST(DeductionPasses, AgreeWithTheLiteralPassesOnManyBoards)
     EXPECT_GT(contradictions, 50);
 }
 
-// The box sizes only locate a cell's box; the two single-candidate passes
-// must agree for every size, call after call.
-TEST(FillSingleCandidates, AgreesWithTheLiteralPassForEveryBoxSize)
+// The single-candidate pass alone, call after call: the two must agree on
+// every placement, one row at a time.
+TEST(FillSingleCandidates, AgreesWithThePlainPassCallAfterCall)
 {
     const std::vector<std::string> boards = SamplePuzzles(LoadPuzzles(PuzzleSetPath("qqwing_any_2000.txt")), 40);
     ASSERT_EQ(boards.size(), 40u);
-    const int sizes[][2] = {{3, 3}, {1, 9}, {9, 1}};
     int placements = 0;
     for (const std::string& board : boards) {
-        for (const auto& size : sizes) {
-            SCOPED_TRACE(board + " boxes " + std::to_string(size[0]) + " x " + std::to_string(size[1]));
-            Soduco masked = StateOf(board);
-            Soduco plain = masked;
-            TextDialog maskedDialog;
-            TextDialog plainDialog;
-            for (int call = 0; call < 12; ++call) {
-                BoardMasks masks(masked);
-                const int result = FillSingleCandidates(maskedDialog.cellButtons, masked, size[0], size[1], masks);
-                ASSERT_EQ(result, FillSingleCandidates(plainDialog.cellButtons, plain, size[0], size[1]));
-                ASSERT_TRUE(masked == plain);
-                ASSERT_EQ(maskedDialog.CellTexts(), plainDialog.CellTexts());
-                if (result == kPassNothing)
-                    break;
-            }
-            placements += masked.iptElements + 1;
+        SCOPED_TRACE(board);
+        Soduco masked = StateOf(board);
+        Soduco plain = masked;
+        TextDialog maskedDialog;
+        TextDialog plainDialog;
+        for (int call = 0; call < 12; ++call) {
+            BoardMasks masks(masked);
+            const int result = FillSingleCandidates(maskedDialog.cellButtons, masked, masks);
+            ASSERT_EQ(result, FillSingleCandidates(plainDialog.cellButtons, plain));
+            ASSERT_TRUE(masked == plain);
+            ASSERT_EQ(maskedDialog.CellTexts(), plainDialog.CellTexts());
+            if (result == kPassNothing)
+                break;
         }
+        placements += masked.iptElements + 1;
     }
-    EXPECT_GT(placements, 500);
+    EXPECT_GT(placements, 150);
 }
 
 // The masks must say what the group views say, whatever the cells hold, and

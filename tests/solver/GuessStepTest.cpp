@@ -7,6 +7,7 @@
 #include "SolveHelpers.h"
 #include "model/Random.h"
 #include "solver/GuessStep.h"
+#include "model/Texts.h"
 
 namespace {
 
@@ -40,7 +41,7 @@ time_t StepWithinOneSecond(TextDialog& dialog, Soduco& state, int& result)
     const Soduco before = state;
     for (;;) {
         const time_t start = std::time(nullptr);
-        result = GuessStep(dialog.message, dialog.cellButtons, state, 3, 3);
+        result = GuessStep(dialog.message, dialog.cellButtons, state);
         if (std::time(nullptr) == start)
             return start;
         state = before;
@@ -118,8 +119,8 @@ TEST(GuessStep, NoCandidateLeftWarnsAndChangesNothing)
         const Soduco before = state;
         const std::vector<std::string> texts = dialog.CellTexts();
 
-        EXPECT_EQ(GuessStep(dialog.message, dialog.cellButtons, state, 3, 3), kGuessExhausted);
-        EXPECT_EQ(dialog.message.Text(), "Warn.No.8: ");
+        EXPECT_EQ(GuessStep(dialog.message, dialog.cellButtons, state), kGuessExhausted);
+        EXPECT_EQ(dialog.message.Text(), text::kGuessExhausted);
         EXPECT_TRUE(state == before);
         EXPECT_EQ(state.tryIndex.At(0, 0), c.cursor);
         EXPECT_EQ(dialog.CellTexts(), texts);
@@ -132,8 +133,8 @@ TEST(GuessStep, MinusOneInTheStoredOrderIsAnIllegalNiple)
     Soduco state = StateOf(kLeaves257);
     // A cursor already at 0 over an order that was never stored (all -1).
     state.tryIndex.At(0, 0) = 0;
-    EXPECT_EQ(GuessStep(dialog.message, dialog.cellButtons, state, 3, 3), kGuessBadOrder);
-    EXPECT_EQ(dialog.message.Text(), "Err.No.7: Illegal Niple.");
+    EXPECT_EQ(GuessStep(dialog.message, dialog.cellButtons, state), kGuessBadOrder);
+    EXPECT_EQ(dialog.message.Text(), text::kIllegalNiple);
     EXPECT_EQ(state.tryIndex.At(0, 0), 1);  // advanced before the order was read
     EXPECT_EQ(state.values.At(0, 0), 0);
     EXPECT_EQ(state.iptElements, -1);
@@ -155,7 +156,7 @@ TEST(GuessStep, GuessesTheFirstEmptyCellInRowMajorOrder)
         ".........";
     TextDialog dialog;
     Soduco state = StateOf(board);
-    ASSERT_EQ(GuessStep(dialog.message, dialog.cellButtons, state, 3, 3), kGuessPlaced);
+    ASSERT_EQ(GuessStep(dialog.message, dialog.cellButtons, state), kGuessPlaced);
     EXPECT_EQ(state.elements[0], Element(1, 3, -2));
     const int digit = state.values.At(1, 3);
     // Row 1 holds 4, 5, 6 and column 3 and box 1 hold 4, 5, 6: 1, 2, 3, 7, 8, 9 remain.
@@ -184,8 +185,8 @@ TEST(GuessStep, FirstTriesWithinOneSecondShareTheirOrder)
         Soduco a = StateOf(kLeaves257);
         Soduco b = StateOf(other);
         const time_t start = std::time(nullptr);
-        ASSERT_EQ(GuessStep(first.message, first.cellButtons, a, 3, 3), kGuessPlaced);
-        ASSERT_EQ(GuessStep(second.message, second.cellButtons, b, 3, 3), kGuessPlaced);
+        ASSERT_EQ(GuessStep(first.message, first.cellButtons, a), kGuessPlaced);
+        ASSERT_EQ(GuessStep(second.message, second.cellButtons, b), kGuessPlaced);
         if (std::time(nullptr) != start)
             continue;
         const Element cell = b.elements[0];
@@ -203,7 +204,7 @@ void ExpectCandidatesAgree(const Soduco& state, const std::string& what)
 {
     for (int r = 0; r < 9; ++r) {
         for (int c = 0; c < 9; ++c) {
-            const int box = Element(r, c, -1).BoxOf(3, 3).LinearIndex(3, 3);
+            const int box = BoxOfCell(r, c);
             const Niple plain = GuessCandidates(state, r, c, box);
             const Niple byBits = GuessCandidatesByBits(state, r, c, box);
             ASSERT_EQ(plain, byBits) << what << ", cell " << 9 * r + c;

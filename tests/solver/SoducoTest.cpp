@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "solver/Soduco.h"
 
 namespace {
@@ -16,23 +18,27 @@ void FillValid(Soduco& s)
 
 }  // namespace
 
-TEST(Soduco, Construction)
+TEST(Soduco, AFreshStateIsAnEmptyBoardWithNothingToUnwind)
 {
-    const Soduco s;
-    for (int i = 0; i < 81; ++i) {
-        EXPECT_EQ(s.tryIndex.cells[i], 0);
-        EXPECT_EQ(s.candidates[i], Niple());
-    }
-    for (int i = 0; i < 81; ++i)
-        EXPECT_EQ(s.elements[i], Element(-1, -1, -1));
-    EXPECT_EQ(s.elements[500].row, -1);
-    EXPECT_EQ(s.elements[500].col, -1);
-    EXPECT_EQ(s.iptElements, -1);
-    EXPECT_EQ(s.direction, NEUTRAL);
+    Soduco s;
+    EXPECT_EQ(s.CountEmptyCells(), 81);
+    EXPECT_EQ(s.FirstEmptyCell(), Element(0, 0, 0));
+    EXPECT_EQ(s.CheckCollisions(), 0);
     EXPECT_EQ(s.n_solutions, 0);
-    EXPECT_EQ(s.boxRows, 3);
-    EXPECT_EQ(s.nCols, 9);
-    EXPECT_EQ(s.dumpFile, nullptr);
+    // Nothing was pushed, so the first unwind finds the stack exhausted.
+    EXPECT_EQ(s.Unwind(), 1);
+}
+
+TEST(Soduco, ADefaultElementNamesNoCell)
+{
+    // The search for an empty cell of a full board answers with a default
+    // element, as every slot of a fresh stack holds one.
+    Soduco full;
+    for (int i = 0; i < 81; ++i)
+        full.SetCell(Element(i / 9, i % 9, 1 + (i % 9 + 3 * (i / 9) + i / 27) % 9));
+    EXPECT_EQ(full.CountEmptyCells(), 0);
+    EXPECT_EQ(full.FirstEmptyCell(), Element());
+    EXPECT_EQ(Soduco().elements[0], Element());
 }
 
 TEST(Soduco, SetCellKeepsTheMirrorInStep)
@@ -127,22 +133,40 @@ TEST(Soduco, EqualityIgnoresOnlyTheSolutionCount)
     EXPECT_TRUE(a == beyond);
 }
 
-TEST(Soduco, AssignmentCopiesTheSolveEntriesOnly)
+// A copy and an assignment copy the same entries: 0..80, and beyond them
+// up to the slot above the top, which the trace shows and Unwind reads.
+TEST(Soduco, CopyAndAssignmentAgreeOnTheEntriesRead)
 {
-    Soduco source;
-    FillValid(source);
-    source.elements[3].Set(1, 2, 3);
-    source.elements[200].Set(4, 5, 6);
-    source.n_solutions = 7;
+    struct Case {
+        int top;     // iptElements of the source
+        bool copied;  // whether entry 200 goes with the copy
+    };
+    const Case cases[] = {{-1, false}, {40, false}, {198, false}, {199, true}, {600, true}, {1016, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE("top " + std::to_string(c.top));
+        Soduco source;
+        FillValid(source);
+        source.elements[3].Set(1, 2, 3);
+        source.elements[80].Set(7, 7, 7);
+        source.elements[200].Set(4, 5, 6);
+        source.iptElements = c.top;
+        source.n_solutions = 7;
 
-    Soduco target;
-    target.elements[200].Set(8, 8, 8);
-    target = source;
-    EXPECT_EQ(target.elements[3], Element(1, 2, 3));
-    EXPECT_EQ(target.elements[200], Element(8, 8, 8));
-    EXPECT_EQ(target.n_solutions, 7);
-    EXPECT_EQ(target.values, source.values);
-
-    const Soduco copy(source);
-    EXPECT_EQ(copy.elements[200], Element(4, 5, 6));
+        Soduco assigned;
+        assigned.elements[200].Set(8, 8, 8);
+        assigned = source;
+        const Soduco constructed(source);
+        const Soduco* copies[] = {&assigned, &constructed};
+        for (const Soduco* copy : copies) {
+            EXPECT_TRUE(*copy == source);
+            EXPECT_EQ(copy->elements[3], Element(1, 2, 3));
+            EXPECT_EQ(copy->elements[80], Element(7, 7, 7));
+            EXPECT_EQ(copy->n_solutions, 7);
+            const int shown = c.top + 1 < Soduco::kStackSize ? c.top + 1 : Soduco::kStackSize - 1;
+            for (int i = 0; i <= shown; ++i)
+                ASSERT_EQ(copy->elements[i], source.elements[i]) << "entry " << i;
+        }
+        EXPECT_EQ(assigned.elements[200], c.copied ? Element(4, 5, 6) : Element(8, 8, 8));
+        EXPECT_EQ(constructed.elements[200], c.copied ? Element(4, 5, 6) : Element(-1, -1, -1));
+    }
 }

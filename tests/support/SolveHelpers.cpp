@@ -27,14 +27,6 @@ std::string BoardOf(const Soduco& state)
     return board;
 }
 
-std::string GridOf(const TextDialog& dialog)
-{
-    std::string grid;
-    for (const std::string& text : dialog.CellTexts())
-        grid += text;
-    return grid;
-}
-
 const char kNothingFitsTheCorner[] =
     ".....1234"
     ".9......."

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "BoardTexts.h"
 #include "RecordingDialog.h"
 #include "TraceReader.h"
 #include "solver/Soduco.h"
@@ -20,9 +21,6 @@ Soduco StateOf(const std::string& board81);
 // The 81 values of a state as a row-major string ('1'-'9', '.' for 0, '?'
 // for anything else).
 std::string BoardOf(const Soduco& state);
-// The 81 cell texts joined into one string: an 81-character board when every
-// text is a single digit.
-std::string GridOf(const TextDialog& dialog);
 
 // Row 0 holds 1 to 4, column 0 holds 5 to 8 and box 0 holds 9: no digit
 // fits the empty cell (0, 0).

@@ -1,17 +1,11 @@
-#include "BoardReference.h"
+#include "io/PlainBoardFile.h"
 
-namespace {
+#include "io/BoardFile.h"
+#include "model/TextNumber.h"
 
-bool IsBlank(char ch)
+bool ReadBoardTextPlainly(const std::string& text, Luach& board)
 {
-    return ch == ' ' || ch == '\t' || ch == '\n' || ch == '\v' || ch == '\f' || ch == '\r';
-}
-
-}  // namespace
-
-bool ReferenceRead(const std::string& text, Luach& board)
-{
-    size_t at = text.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
+    size_t at = text.compare(0, kByteOrderMark.size(), kByteOrderMark) == 0 ? kByteOrderMark.size() : 0;
     for (int r = 0; r < 9; ++r) {
         while (at < text.size() && IsBlank(text[at]))
             ++at;

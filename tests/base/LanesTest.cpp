@@ -8,7 +8,7 @@
 #include <utility>
 
 #include "TestDraws.h"
-#include "model/Lanes.h"
+#include "base/Lanes.h"
 
 namespace {
 

@@ -1,0 +1,48 @@
+#include "cli/GenerateSubcommand.h"
+
+#include <cstdio>
+
+#include "cli/LineWork.h"
+#include "cli/OrderedRun.h"
+#include "commands/Generate.h"
+#include "io/TraceDestination.h"
+
+std::string GeneratedPuzzle(int seed, int mode, const std::string& percentText)
+{
+    TextDialog dialog;
+    dialog.seed.SetText(std::to_string(seed));
+    dialog.percent.SetText(percentText);
+    dialog.mode.SetSelection(mode);
+    {
+        ScopedTraceDestination trace(TraceDestination::None());
+        OnGenerate(dialog);
+    }
+    return GridLine(dialog);
+}
+
+int RunGenerate(const CommonOptions& common, const GenerateOptions& options)
+{
+    long long next = 0;
+    const auto source = [&](InputLine& item) {
+        if (next == options.count)
+            return false;
+        item.number = options.seed + next;
+        item.line = ++next;
+        return true;
+    };
+    const auto work = [&options](const InputLine& item, ItemResult& result) {
+        const int seed = static_cast<int>(item.number);
+        if (options.withSeed) {
+            result.out += std::to_string(seed);
+            result.out += '\t';
+        }
+        result.out += GeneratedPuzzle(seed, options.mode, options.percent);
+        result.out += '\n';
+    };
+    RunSettings settings;
+    settings.threads = common.threads;
+    settings.totalItems = options.count;
+    settings.progress = ProgressWanted(common.quiet);
+    RunInOrder(source, work, settings, stdout);
+    return 0;
+}

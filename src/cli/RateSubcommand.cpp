@@ -1,0 +1,53 @@
+// rate: the logical solver's rating of each puzzle line.
+#include "cli/RateSubcommand.h"
+
+#include "cli/LineWork.h"
+#include "cli/RunLines.h"
+#include "logic/Rating.h"
+#include "model/BoardLine.h"
+
+void RateItem(const InputLine& item, bool explain, ItemResult& result)
+{
+    Luach board;
+    if (!ReadPuzzleOrBad(item, board, result)) {
+        if (explain)
+            result.out += '\n';
+        return;
+    }
+    std::vector<Step> path;
+    const Rating rating = RatePuzzle(board, path);
+    result.out += FormatBoardLine(board);
+    switch (rating.outcome) {
+    case Rating::Outcome::NoSolution:
+        result.out += "\tno solution\t-\t-\t-\n";
+        break;
+    case Rating::Outcome::NotUnique:
+        result.out += "\tnot unique\t-\t-\t-\n";
+        break;
+    case Rating::Outcome::Rated:
+        result.out += '\t';
+        result.out += LevelName(rating.level);
+        result.out += '\t';
+        result.out += TenthsText(rating.scoreTenths);
+        result.out += '\t';
+        result.out += NameOf(rating.hardest);
+        result.out += '\t';
+        result.out += std::to_string(rating.steps);
+        result.out += '\n';
+        break;
+    }
+    if (!explain)
+        return;
+    for (const Step& step : path) {
+        result.out += StepSentence(step);
+        result.out += '\n';
+    }
+    result.out += '\n';
+}
+
+int RunRate(const CommonOptions& common, const RateOptions& options)
+{
+    const bool explain = options.explain;
+    return RunLines(common, options.files,
+                    [explain](const InputLine& item, ItemResult& result) { RateItem(item, explain, result); });
+}

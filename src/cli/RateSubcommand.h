@@ -1,0 +1,23 @@
+// rate: each puzzle's level by the logical solver, and with explain the
+// whole path of steps.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "cli/OrderedRun.h"
+#include "cli/Subcommands.h"
+
+struct RateOptions {
+    std::vector<std::string> files;
+    bool explain = false;
+};
+
+// "<puzzle>\t<level>\t<score>\t<hardest technique>\t<steps>", the score with
+// one decimal; a puzzle without a solution or with several gives
+// "<puzzle>\tno solution\t-\t-\t-" or "<puzzle>\tnot unique\t-\t-\t-". With
+// explain, every step's sentence follows, one a line, and a blank line ends
+// the puzzle's block.
+void RateItem(const InputLine& item, bool explain, ItemResult& result);
+
+int RunRate(const CommonOptions& common, const RateOptions& options);

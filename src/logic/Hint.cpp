@@ -1,0 +1,102 @@
+// The hint: the board's solutions decide which hint it gets; a board with
+// one solution gets the next steps of the ladder up to a placement.
+#include "logic/Hint.h"
+
+#include <cctype>
+
+#include "logic/Houses.h"
+#include "logic/Ladder.h"
+#include "solver/SolutionCounter.h"
+
+namespace {
+
+// A path to a placement never has more steps than there are candidates.
+constexpr int kMostSteps = 81 * 9;
+
+// "hidden single" from "Hidden single"; names that begin with two capitals
+// or a digit ("X-Wing", "BUG+1", "2-String Kite") stay as they are.
+std::string InSentence(const char* name)
+{
+    std::string text = name;
+    if (text.size() > 1 && std::isupper(static_cast<unsigned char>(text[0])) &&
+        std::islower(static_cast<unsigned char>(text[1])))
+        text[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(text[0])));
+    return text;
+}
+
+std::string FirstRung(const Step& step)
+{
+    if (step.technique == Technique::Search)
+        return "Hint: no technique goes on from here; the next digit needs a search, try " +
+               CellName(step.placements.front().cell) + ".";
+    const TechniqueInfo& info = InfoOf(step.technique);
+    std::string text = std::string("Hint: look for ") + info.article + " " + InSentence(info.name);
+    if (!step.houses.empty())
+        text += " in " + HouseWords(step.houses.front());
+    return text + ".";
+}
+
+int Culprit(const Luach& board, const std::vector<int>& typed)
+{
+    for (auto it = typed.rbegin(); it != typed.rend(); ++it) {
+        const int cell = *it;
+        if (cell < 0 || cell >= 81 || board.cells[cell] < 1 || board.cells[cell] > 9)
+            continue;
+        Luach without = board;
+        without.cells[cell] = 0;
+        if (CountSolutions(without, 1).count > 0)
+            return cell;
+    }
+    return -1;
+}
+
+}  // namespace
+
+Hint MakeHint(const Luach& board, const std::vector<int>& typed)
+{
+    Hint hint;
+    bool valid = true;
+    for (int value : board.cells)
+        valid &= value >= 0 && value <= 9;
+    const SolutionCount count = valid ? CountSolutions(board, 2) : SolutionCount();
+    if (count.count == 0) {
+        hint.outcome = Hint::Outcome::NoSolution;
+        hint.culprit = valid ? Culprit(board, typed) : -1;
+        hint.first = "Hint: this board has no solution.";
+        hint.second = hint.culprit < 0 ? hint.first
+                                       : "Hint: this board has no solution; without the " +
+                                             std::to_string(board.cells[hint.culprit]) + " in " +
+                                             CellName(hint.culprit) + " it has one.";
+        return hint;
+    }
+    if (count.count > 1) {
+        hint.outcome = Hint::Outcome::NotUnique;
+        hint.first = hint.second = "Hint: this board has more than one solution.";
+        return hint;
+    }
+    CandidateGrid grid;
+    grid.Reset(board);
+    if (grid.Solved()) {
+        hint.outcome = Hint::Outcome::Solved;
+        hint.first = hint.second = "Hint: the board is solved.";
+        return hint;
+    }
+    hint.outcome = Hint::Outcome::Step;
+    Step step;
+    while (static_cast<int>(hint.steps.size()) < kMostSteps) {
+        if (!NextLogicalStep(grid, step))
+            SearchStep(grid, count.first, step);
+        if (!ApplyStep(grid, step)) {
+            SearchStep(grid, count.first, step);
+            ApplyStep(grid, step);
+        }
+        hint.steps.push_back(step);
+        if (!step.placements.empty())
+            break;
+    }
+    hint.placement = hint.steps.back().placements.empty() ? CellDigit{-1, 0} : hint.steps.back().placements.front();
+    hint.first = FirstRung(hint.steps.front());
+    for (const Step& s : hint.steps)
+        hint.second += (hint.second.empty() ? "" : "\n") + StepSentence(s);
+    return hint;
+}

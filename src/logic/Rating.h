@@ -1,0 +1,28 @@
+// The rating of a puzzle by the logical solver: the level of the hardest
+// technique on its path, the weight of the hardest step, and the path
+// itself. Defined only for a board with exactly one solution.
+#pragma once
+
+#include <vector>
+
+#include "logic/Step.h"
+#include "logic/Technique.h"
+#include "model/Luach.h"
+
+struct Rating {
+    enum class Outcome { Rated, NoSolution, NotUnique };
+    Outcome outcome = Outcome::NoSolution;
+    Level level = Level::Easy;             // Rated only
+    int scoreTenths = 0;                   // the hardest step's weight; Rated only
+    Technique hardest = Technique::FullHouse;  // the hardest step's technique; Rated only
+    int steps = 0;                         // the steps of the path; Rated only
+};
+
+// Rates a board of values 0..9 (0 empty). A value outside 0..9 or givens
+// that collide give NoSolution. Thread-safe.
+Rating RatePuzzle(const Luach& board);
+// The same, and path filled with every step (empty unless Rated).
+Rating RatePuzzle(const Luach& board, std::vector<Step>& path);
+
+// Which of two steps is the harder: by level, then weight.
+bool HarderThan(Technique a, Technique b);

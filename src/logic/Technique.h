@@ -1,0 +1,69 @@
+// The rungs of the logical solver: each technique with its level and its
+// weight, in one table. The weight (tenths) orders the ladder inside a level
+// and is the score of a puzzle whose hardest step it is.
+#pragma once
+
+#include <string>
+
+// How hard a puzzle is for a person, from the hardest technique it needs.
+enum class Level { Easy, Medium, Hard, Fiendish, Diabolical, Beyond };
+
+// "Easy", "Medium", "Hard", "Fiendish", "Diabolical", "Beyond".
+const char* LevelName(Level level);
+
+// Every technique the ladder knows. New techniques are added at the end
+// (before kCount) with a row in the table of Technique.cpp.
+enum class Technique {
+    FullHouse,
+    HiddenSingleBox,
+    HiddenSingleLine,
+    NakedSingle,
+    Pointing,
+    Claiming,
+    LockedPair,
+    NakedPair,
+    HiddenPair,
+    LockedTriple,
+    NakedTriple,
+    HiddenTriple,
+    XWing,
+    FinnedXWing,
+    SashimiXWing,
+    Swordfish,
+    XYWing,
+    XYZWing,
+    UniqueRectangle1,
+    UniqueRectangle2,
+    UniqueRectangle3,
+    UniqueRectangle4,
+    NakedQuad,
+    Jellyfish,
+    HiddenQuad,
+    BugPlusOne,
+    Skyscraper,
+    TwoStringKite,
+    TurbotFish,
+    EmptyRectangle,
+    WWing,
+    RemotePair,
+    SimpleColouring,
+    // What no rung can do: one cell placed from the exact counter's solution.
+    Search,
+    kCount
+};
+
+struct TechniqueInfo {
+    Technique technique;
+    const char* name;       // "Hidden single", "X-Wing", ...
+    const char* article;    // "a" or "an", for "look for an X-Wing"
+    Level level;
+    int weightTenths;       // 23 for 2.3
+};
+
+const TechniqueInfo& InfoOf(Technique technique);
+inline const char* NameOf(Technique technique) { return InfoOf(technique).name; }
+inline Level LevelOf(Technique technique) { return InfoOf(technique).level; }
+inline int WeightOf(Technique technique) { return InfoOf(technique).weightTenths; }
+
+// A weight in tenths as text with one decimal: 23 -> "2.3".
+std::string TenthsText(int tenths);

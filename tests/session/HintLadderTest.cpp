@@ -1,0 +1,50 @@
+// The hint's memory: typed cells in order, and the stage that a second press
+// on the same board reaches and any change of the board takes back.
+#include <gtest/gtest.h>
+
+#include "session/CellKinds.h"
+#include "session/HintLadder.h"
+
+TEST(HintLadder, TypedCellsKeepTheOrderOfTheLastTyping)
+{
+    HintLadder ladder;
+    ladder.Typed(5, 3);
+    ladder.Typed(7, 1);
+    ladder.Typed(5, 4);  // typed again: now the latest
+    ladder.Typed(9, 2);
+    ladder.Typed(9, 0);  // emptied: forgotten
+    EXPECT_EQ(ladder.TypedCells(), (std::vector<int>{7, 5}));
+    ladder.NewPuzzle();
+    EXPECT_TRUE(ladder.TypedCells().empty());
+}
+
+TEST(HintLadder, ASecondPressOnTheSameBoardShowsTheWholeStep)
+{
+    HintLadder ladder;
+    Luach board;
+    EXPECT_EQ(ladder.Press(board), 1);
+    EXPECT_EQ(ladder.Press(board), 2);
+    EXPECT_EQ(ladder.Press(board), 2);
+    board.cells[3] = 4;
+    EXPECT_EQ(ladder.Press(board), 1);
+    ladder.Reset();
+    EXPECT_EQ(ladder.Press(board), 1);
+}
+
+TEST(CellKinds, AHintsDigitIsFoundAndTheOthersKeepTheirKinds)
+{
+    std::string before[81], after[81];
+    for (int i = 0; i < 81; ++i)
+        before[i] = after[i] = "0";
+    before[0] = after[0] = "5";
+    before[1] = after[1] = "6";
+    after[2] = " 7";
+    CellKind kinds[81] = {};
+    kinds[0] = CellKind::Given;
+    kinds[1] = CellKind::Found;
+    UpdateKinds(kinds, before, after, BoardChange::Hint);
+    EXPECT_EQ(kinds[0], CellKind::Given);
+    EXPECT_EQ(kinds[1], CellKind::Found);
+    EXPECT_EQ(kinds[2], CellKind::Found);
+    EXPECT_EQ(kinds[3], CellKind::Empty);
+}
