@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+#include "solver/BoxOfCell.h"
+
 constexpr int kHouses = 27;
 constexpr int kRowHouse = 0;
 constexpr int kColumnHouse = 9;
