@@ -117,6 +117,8 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     ScopedWorkDir workDir;
+    // The dialog keeps its board history in the work folder, not the home.
+    qputenv("XDG_STATE_HOME", QByteArray::fromStdString(workDir.Parent() + "/state"));
 
     CKavletDlg dialog;
     dialog.show();

@@ -85,6 +85,9 @@ fuzz_generate)
         printf -- "$seed" >"$corpus/generate-$n"
     done
     ;;
+fuzz_history)
+    fixtures 'history_*'
+    ;;
 *)
     fixtures '*'
     sample_puzzles '*' 100 as_line

@@ -47,6 +47,12 @@ public:
     const BoardSnapshot* Undo();
     const BoardSnapshot* Redo();
 
+    // Step i of UndoCount() + RedoCount(), the oldest first.
+    const BoardSnapshot& StepBefore(size_t i) const { return steps_[i].before; }
+    const BoardSnapshot& StepAfter(size_t i) const { return steps_[i].after; }
+    // Forgets what could be redone.
+    void DropRedo() { steps_.erase(steps_.begin() + static_cast<std::ptrdiff_t>(done_), steps_.end()); }
+
 private:
     struct Step {
         BoardSnapshot before;

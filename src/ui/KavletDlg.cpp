@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <cstdio>
 
 #include "board/Grid.h"
 #include "ui/ControlIds.h"
@@ -28,6 +29,10 @@ CKavletDlg::CKavletDlg(QWidget* parent)
     nameControls();
     applyCellStyle();
     showBoardLooks();
+    m_history.Open(KavletStateFolder(), TakeSnapshot(*this, m_looks.Kinds()), [](const std::string& notice) {
+        std::fprintf(stderr, "kavlet: %s\n", notice.c_str());
+    });
+    updateActions();
 }
 
 ListControl& CKavletDlg::Mode()

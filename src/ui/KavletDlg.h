@@ -12,6 +12,7 @@
 
 #include "session/CellKinds.h"
 #include "session/CellLooks.h"
+#include "session/KeptHistory.h"
 #include "session/UndoHistory.h"
 #include "controls/Controls.h"
 #include "ui/KavletDlgControls.h"
@@ -117,7 +118,7 @@ private:
     int m_lastCell = 0;
     QIcon m_icon;
     KavletFileChooser m_files;
-    UndoHistory m_history;
+    KeptHistory m_history;
     CellLooks m_looks;
 
     struct Actions {

@@ -10,6 +10,7 @@
 #include <QPalette>
 #include <QPushButton>
 #include <QStyleFactory>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "ui/ControlIds.h"
@@ -62,6 +63,9 @@ int main(int argc, char** argv)
     }
     const QString suffix = dark ? QStringLiteral("-dark") : QString();
 
+    // No board history from earlier runs, and none left behind in the home.
+    const QTemporaryDir state;
+    qputenv("XDG_STATE_HOME", state.path().toLocal8Bit());
     CKavletDlg dialog;
     dialog.show();
     if (!QTest::qWaitForWindowExposed(&dialog))
