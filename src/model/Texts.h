@@ -66,5 +66,12 @@ inline constexpr char kMenuHint[] = "&Hint";
 inline constexpr char kMenuApplyHint[] = "Apply hint";
 inline constexpr char kMenuRatePuzzle[] = "&Rate puzzle";
 inline constexpr char kMenuShowCandidates[] = "Show &candidates";
+inline constexpr char kMenuGenerateByLevel[] = "Generate by &level";
+inline constexpr char kMenuSymmetry[] = "Symmetry";
+inline constexpr char kMenuRotate180[] = "180\u00B0 rotation";
+inline constexpr char kMenuRotate90[] = "90\u00B0 rotation";
+inline constexpr char kMenuMirror[] = "Mirror";
+inline constexpr char kMenuDiagonal[] = "Diagonal";
+inline constexpr char kMenuNoSymmetry[] = "None";
 
 }  // namespace text

@@ -67,6 +67,7 @@ void CKavletDlg::createActions()
     m_actions.showSolution = make(Text(text::kMenuShowSolution), {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_K)},
                                   &CKavletDlg::showSolution);
     m_actions.about = make(Text(text::kMenuAbout), {}, &CKavletDlg::showAbout);
+    createHintActions();
     updateActions();
 }
 
@@ -110,6 +111,8 @@ void CKavletDlg::contextMenuEvent(QContextMenuEvent* event)
     menu.addActions({m_actions.copy, m_actions.paste});
     menu.addSeparator();
     menu.addActions({m_actions.check, m_actions.showSolution});
+    menu.addSeparator();
+    addHintItems(menu);
     // The About entry stays last, after its separator.
     menu.addSeparator();
     menu.addAction(m_actions.about);

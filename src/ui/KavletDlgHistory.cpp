@@ -14,8 +14,13 @@ void CKavletDlg::runStep(BoardChange change, const std::function<void()>& comman
         command();
     }
     BoardSnapshot after = TakeSnapshot(*this, m_looks.Kinds());
-    if (!std::equal(std::begin(before.cells), std::end(before.cells), std::begin(after.cells)))
+    if (!std::equal(std::begin(before.cells), std::end(before.cells), std::begin(after.cells))) {
         m_looks.ClearAmbiguous();
+        m_looks.ClearHint();
+        m_hints.Reset();
+    }
+    if (change == BoardChange::Replace)
+        m_hints.NewPuzzle();
     UpdateKinds(m_looks.Kinds(), before.cells, after.cells, change);
     std::copy(m_looks.Kinds(), m_looks.Kinds() + 81, std::begin(after.kinds));
     m_history.Record(before, after);
@@ -29,6 +34,8 @@ void CKavletDlg::showSnapshot(const BoardSnapshot* snapshot)
         return;
     RestoreSnapshot(*snapshot, *this, m_looks.Kinds());
     m_looks.ClearAmbiguous();
+    m_looks.ClearHint();
+    m_hints.Reset();
     updateActions();
     showBoardLooks(snapshot->cells);
 }

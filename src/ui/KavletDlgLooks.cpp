@@ -10,9 +10,22 @@
 #include "session/MessageMeanings.h"
 #include "ui/ControlIds.h"
 #include "ui/KavletDlg.h"
-#include "ui/KavletDlg.h"
+#include "ui/KavletDlgCell.h"
 
 namespace {
+
+const char* HintMarkName(HintMark mark)
+{
+    switch (mark) {
+    case HintMark::Proof:
+        return "proof";
+    case HintMark::Target:
+        return "target";
+    case HintMark::None:
+        break;
+    }
+    return "";
+}
 
 QColor Mix(const QColor& a, const QColor& b, double share)
 {
@@ -35,12 +48,17 @@ QString CKavletDlg::cellStyleSheet() const
     // Where two solutions differ: an amber ground behind whatever the cell
     // shows, its text colour kept.
     const QColor ambiguous = dark ? QColor(0x6b, 0x4e, 0x00) : QColor(0xff, 0xd8, 0x6b);
+    // A hint's cells: green grounds, the target the stronger one.
+    const QColor proof = dark ? QColor(0x1f, 0x4d, 0x2b) : QColor(0xd4, 0xf0, 0xd8);
+    const QColor target = dark ? QColor(0x2e, 0x6b, 0x3c) : QColor(0x9f, 0xe0, 0xa9);
     return QStringLiteral("CCellButton[kind=\"empty\"] { color: %1; }"
                           "CCellButton[kind=\"given\"] { font-weight: bold; }"
                           "CCellButton[kind=\"found\"] { color: %2; }"
                           "CCellButton[kind=\"mark\"] { color: %3; font-weight: bold; }"
-                          "CCellButton[ambiguous=\"true\"] { background-color: %4; }")
-        .arg(faint.name(), found.name(), mark.name(), ambiguous.name());
+                          "CCellButton[ambiguous=\"true\"] { background-color: %4; }"
+                          "CCellButton[hint=\"proof\"] { background-color: %5; }"
+                          "CCellButton[hint=\"target\"] { background-color: %6; }")
+        .arg(faint.name(), found.name(), mark.name(), ambiguous.name(), proof.name(), target.name());
 }
 
 void CKavletDlg::applyCellStyle()
@@ -71,10 +89,14 @@ void CKavletDlg::showBoardLooks(const std::string texts[81])
     m_looks.DrawChanged([this](int i, const CellLook& look, const CellLook* drawn) {
         QPushButton* cell = cellButton(i);
         const bool restyle = !drawn || drawn->kind != look.kind || drawn->ambiguous != look.ambiguous
-                             || drawn->conflict != look.conflict || drawn->highlighted != look.highlighted;
+                             || drawn->conflict != look.conflict || drawn->highlighted != look.highlighted
+                             || drawn->hint != look.hint;
+        if (!drawn || drawn->candidates != look.candidates || drawn->struck != look.struck)
+            static_cast<CCellButton*>(cell)->setCandidates(look.candidates, look.struck);
         if (restyle) {
             cell->setProperty("kind", QByteArray(KindName(look.kind)));
             cell->setProperty("ambiguous", look.ambiguous);
+            cell->setProperty("hint", QByteArray(HintMarkName(look.hint)));
             // A style sheet reads a dynamic property only when the widget
             // is polished again.
             cell->style()->unpolish(cell);

@@ -130,6 +130,8 @@ void tst_KavletDlg::captionsFitAndControlsStayApart()
     const QRect inside = dialog.rect();
     QList<QWidget*> controls;
     for (QWidget* child : dialog.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (child->isWindow())
+            continue;  // a menu the dialog owns
         QVERIFY2(inside.contains(child->geometry()), qPrintable(child->objectName()));
         if (!qobject_cast<QGroupBox*>(child))
             controls << child;
@@ -398,7 +400,8 @@ void tst_KavletDlg::aboutBoxFromContextMenu()
     QApplication::sendEvent(&dialog, &event);
 
     QCOMPARE(entries, QStringList({"&Undo", "&Redo", "-", "&Copy board", "&Paste board", "-", "Chec&k puzzle",
-                                   "Show &solution", "-", "&About Kavlet..."}));
+                                   "Show &solution", "-", "&Hint", "Apply hint", "&Rate puzzle", "Show &candidates",
+                                   "Generate by &level", "-", "&About Kavlet..."}));
     QCOMPARE(title, QString("About Kavlet"));
     QVERIFY(texts.contains("Kavlet Version 1.0"));
     QCOMPARE(texts.size(), 2);

@@ -458,10 +458,12 @@ void tst_KavletEntry::contextMenuShowsTheBoardCommands()
     };
 
     QList<Item> items = open(QString());
-    QCOMPARE(items.size(), 10);
     const QStringList texts = {"&Undo", "&Redo", "-", "&Copy board", "&Paste board", "-",
-                               "Chec&k puzzle", "Show &solution", "-", "&About Kavlet..."};
-    const QStringList keys = {"Ctrl+Z", "Ctrl+Shift+Z", "", "Ctrl+C", "Ctrl+V", "", "Ctrl+K", "Ctrl+Shift+K", "", ""};
+                               "Chec&k puzzle", "Show &solution", "-", "&Hint", "Apply hint", "&Rate puzzle",
+                               "Show &candidates", "Generate by &level", "-", "&About Kavlet..."};
+    const QStringList keys = {"Ctrl+Z", "Ctrl+Shift+Z", "", "Ctrl+C", "Ctrl+V", "", "Ctrl+K", "Ctrl+Shift+K", "",
+                              "Ctrl+H", "Ctrl+Shift+H", "Ctrl+R", "Ctrl+M", "", "", ""};
+    QCOMPARE(items.size(), texts.size());
     for (int i = 0; i < items.size(); ++i) {
         QCOMPARE(items[i].text, texts[i]);
         QCOMPARE(items[i].keys, keys[i]);
