@@ -39,8 +39,11 @@ void CCellButton::drawCandidates(QPainter& painter) const
     const QRectF area = QRectF(rect()).adjusted(2, 2, -2, -2);
     QFont small = font();
     small.setBold(false);
-    small.setPointSizeF(std::max(4.0, font().pointSizeF() * 0.45));
-    painter.setFont(small);
+    // A third of the cell a digit, as large as that leaves room for.
+    small.setPixelSize(std::max(6, static_cast<int>(area.height() / 3.0 + 0.5)));
+    // In the text colour of the dialog: an empty cell's own colour is faint.
+    const QWidget* owner = parentWidget() ? parentWidget() : this;
+    painter.setPen(owner->palette().color(QPalette::ButtonText));
     for (int d = 1; d <= 9; ++d) {
         if (!(m_candidates & (1u << d)))
             continue;
