@@ -172,12 +172,16 @@ private:
         }
         const Level ceiling = ceiling_;
         const GradeTarget& target = request_.target;
-        CarveOrbits(puzzle, request_.symmetry, order, [ceiling, &target](const Luach& trial) {
+        const CarveTest notHarder = [ceiling, &target](const Luach& trial) {
             Rating rating;
             if (!RateUnderCeiling(trial, ceiling, rating))
                 return false;
             return !target.byScore || rating.scoreTenths <= target.maxTenths;
-        });
+        };
+        // The rating does not always grow as givens go, so an orbit refused
+        // early may pass later: passes until none is cleared.
+        while (CarveOrbits(puzzle, request_.symmetry, order, notHarder) > 0) {
+        }
     }
 
     long long Evaluate(const Luach& puzzle, Rating& rating) const
