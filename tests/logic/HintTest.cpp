@@ -1,7 +1,8 @@
 // The hint: the first rung names the technique and the house, the second
 // says every step; a step that only eliminates comes with the steps up to
 // the placement it leads to; a board without a solution points at the most
-// recent typed digit whose removal gives one back.
+// recent typed digit whose removal gives one back; the next step falls
+// back on the search only where it must.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,6 +10,7 @@
 
 #include "StepCheck.h"
 #include "logic/Hint.h"
+#include "logic/Ladder.h"
 #include "logic/Houses.h"
 #include "model/BoardLine.h"
 #include "solver/SolutionCounter.h"
@@ -120,4 +122,39 @@ TEST(Hint, OtherBoardsSayWhatTheyAre)
     marked.cells[0] = -3;
     EXPECT_EQ(MakeHint(marked, {}).outcome, Hint::Outcome::NoSolution);
     EXPECT_EQ(MakeHint(marked, {}).culprit, -1);
+}
+
+TEST(Hint, NextStepSearchesOnlyWhereNoRungAppliesAndOneSolutionIsLeft)
+{
+    // A forum-hardest puzzle: the rungs stop short of the solution.
+    const Luach board = Board("98.7..6..7..6..5...4.....3.5..9..8....8.7...2.....6...1....9.....9.671.....1....5");
+    const Luach solution = SolutionOf(board);
+    CandidateGrid grid;
+    ASSERT_TRUE(grid.Reset(board));
+    Step step;
+    while (NextLogicalStep(grid, step)) {
+        ASSERT_EQ(StepFault(step, solution), "");
+        ASSERT_TRUE(ApplyStep(grid, step));
+    }
+    ASSERT_FALSE(grid.Solved());
+    ASSERT_TRUE(NextStep(grid, step));
+    EXPECT_EQ(step.technique, Technique::Search);
+    ASSERT_EQ(step.placements.size(), 1u);
+    EXPECT_EQ(StepFault(step, solution), "");
+    EXPECT_EQ(StepSentence(step), "Search (from the only solution) => " + CellName(step.placements[0].cell) + "=" +
+                                      std::to_string(step.placements[0].digit));
+    // The search step goes to a cell with the fewest candidates.
+    for (int cell = 0; cell < 81; ++cell) {
+        if (grid.Digit(cell) == 0) {
+            EXPECT_LE(__builtin_popcount(grid.Candidates(step.placements[0].cell)),
+                      __builtin_popcount(grid.Candidates(cell)));
+        }
+    }
+    // The empty board has many solutions and no rung applies: no step.
+    CandidateGrid empty;
+    EXPECT_FALSE(NextStep(empty, step));
+    // A solved grid has none either.
+    CandidateGrid solved;
+    ASSERT_TRUE(solved.Reset(solution));
+    EXPECT_FALSE(NextStep(solved, step));
 }
