@@ -20,7 +20,7 @@
 
 namespace {
 
-constexpr int kMovesPerGrid = 60;
+constexpr int kMovesPerGrid = 10;
 constexpr int kLevelSpan = 1000;  // a level's keys: level * kLevelSpan + score
 
 // Spreads nearby seeds over the generator's whole state: the generator's
@@ -53,15 +53,19 @@ Level CeilingOf(const GradeTarget& target)
     return ceiling;
 }
 
-// Where a rating stands on the target's scale; above every key when the
-// puzzle was harder than the ceiling.
-int KeyOf(bool rated, const Rating& rating, const GradeTarget& target)
+// Where a rating stands on the scale of difficulty: by level, then score,
+// as the hardest step is chosen; above every key when the puzzle was harder
+// than the ceiling.
+int KeyOf(bool rated, const Rating& rating)
 {
     if (!rated)
         return INT_MAX;
-    if (target.byScore)
-        return rating.scoreTenths;
     return static_cast<int>(rating.level) * kLevelSpan + rating.scoreTenths;
+}
+
+int KeyOf(Technique technique)
+{
+    return static_cast<int>(LevelOf(technique)) * kLevelSpan + WeightOf(technique);
 }
 
 struct KeyRange {
@@ -69,28 +73,48 @@ struct KeyRange {
     int high = 0;
 };
 
-KeyRange RangeOf(const GradeTarget& target)
+// The keys that meet the target: a level's span (up to Beyond's when the
+// ladder has no rung of the level), or the key of each technique whose
+// weight lies in the range of scores.
+std::vector<KeyRange> RangesOf(const GradeTarget& target)
 {
-    if (target.byScore)
-        return {target.minTenths, target.maxTenths};
-    const int level = static_cast<int>(target.level);
-    const int top = LadderHasLevel(target.level) ? level : static_cast<int>(Level::Beyond);
-    return {level * kLevelSpan, top * kLevelSpan + kLevelSpan - 1};
+    std::vector<KeyRange> ranges;
+    if (!target.byScore) {
+        const int level = static_cast<int>(target.level);
+        const int top = LadderHasLevel(target.level) ? level : static_cast<int>(Level::Beyond);
+        ranges.push_back({level * kLevelSpan, top * kLevelSpan + kLevelSpan - 1});
+        return ranges;
+    }
+    int count = 0;
+    const Rung* rungs = LadderRungs(count);
+    for (int i = 0; i <= count; ++i) {
+        const Technique technique = i < count ? rungs[i].technique : Technique::Search;
+        const int weight = WeightOf(technique);
+        if (target.minTenths <= weight && weight <= target.maxTenths)
+            ranges.push_back({KeyOf(technique), KeyOf(technique)});
+    }
+    return ranges;
 }
 
-long long DistanceOf(int key, const KeyRange& range)
+long long DistanceOf(int key, const std::vector<KeyRange>& ranges)
 {
-    if (key < range.low)
-        return static_cast<long long>(range.low) - key;
-    if (key > range.high)
-        return static_cast<long long>(key) - range.high;
-    return 0;
+    long long nearest = LLONG_MAX;
+    for (const KeyRange& range : ranges) {
+        long long distance = 0;
+        if (key < range.low)
+            distance = static_cast<long long>(range.low) - key;
+        else if (key > range.high)
+            distance = static_cast<long long>(key) - range.high;
+        if (distance < nearest)
+            nearest = distance;
+    }
+    return nearest;
 }
 
 class Search {
 public:
     explicit Search(const GradedRequest& request)
-        : request_(request), ceiling_(CeilingOf(request.target)), range_(RangeOf(request.target)),
+        : request_(request), ceiling_(CeilingOf(request.target)), ranges_(RangesOf(request.target)),
           orbits_(OrbitsOf(request.symmetry))
     {
     }
@@ -122,6 +146,7 @@ private:
             if (move == kMovesPerGrid)
                 return false;
             Luach moved = Moved(puzzle);
+            ++result.moves;
             Rating movedRating;
             const long long movedDistance = Evaluate(moved, movedRating);
             if (movedDistance <= distance) {
@@ -147,18 +172,22 @@ private:
         }
         const Level ceiling = ceiling_;
         const GradeTarget& target = request_.target;
-        CarveOrbits(puzzle, request_.symmetry, order, [ceiling, &target](const Luach& trial) {
+        const CarveTest notHarder = [ceiling, &target](const Luach& trial) {
             Rating rating;
             if (!RateUnderCeiling(trial, ceiling, rating))
                 return false;
             return !target.byScore || rating.scoreTenths <= target.maxTenths;
-        });
+        };
+        // The rating does not always grow as givens go, so an orbit refused
+        // early may pass later: passes until none is cleared.
+        while (CarveOrbits(puzzle, request_.symmetry, order, notHarder) > 0) {
+        }
     }
 
     long long Evaluate(const Luach& puzzle, Rating& rating) const
     {
         const bool rated = RateUnderCeiling(puzzle, ceiling_, rating);
-        return DistanceOf(KeyOf(rated, rating, request_.target), range_);
+        return DistanceOf(KeyOf(rated, rating), ranges_);
     }
 
     // A neighbour of the puzzle: one to three cleared orbits given back from
@@ -195,7 +224,7 @@ private:
 
     const GradedRequest& request_;
     const Level ceiling_;
-    const KeyRange range_;
+    const std::vector<KeyRange> ranges_;
     const std::vector<std::vector<int>>& orbits_;
     Luach grid_;
 };

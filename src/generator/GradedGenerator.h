@@ -33,6 +33,7 @@ struct GradedPuzzle {
     Luach puzzle;
     Rating rating;       // RatePuzzle's rating of puzzle
     int grids = 0;       // complete grids the search started from
+    int moves = 0;       // moves from one minimal puzzle to a neighbour, over all grids
 };
 
 // The search gives up after this many grids; only a target that no puzzle

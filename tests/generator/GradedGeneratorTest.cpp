@@ -54,6 +54,25 @@ void ExpectAsAsked(const GradedRequest& request, const GradedPuzzle& made)
         if (request.symmetry == Symmetry::None) {
             EXPECT_TRUE(IsMinimal(puzzle)) << FormatBoardLine(puzzle);
         }
+        return;
+    }
+    // Not minimal: every orbit that could still be cleared would make the
+    // puzzle harder than asked.
+    for (const std::vector<int>& orbit : OrbitsOf(request.symmetry)) {
+        if (puzzle.cells[orbit.front()] == 0)
+            continue;
+        Luach trial = puzzle;
+        for (int cell : orbit)
+            trial.cells[cell] = 0;
+        if (!HasOneSolution(trial))
+            continue;
+        const Rating harder = RatePuzzle(trial);
+        if (target.byScore) {
+            EXPECT_GT(harder.scoreTenths, target.maxTenths) << FormatBoardLine(trial);
+        } else {
+            EXPECT_GT(harder.level, target.level) << FormatBoardLine(trial);
+            EXPECT_TRUE(LadderHasLevel(target.level)) << "a level without rungs leaves the puzzle minimal";
+        }
     }
 }
 
@@ -96,6 +115,7 @@ TEST(GradedGenerator, ScoreRangesAreMet)
             request.target.minTenths = range.low;
             request.target.maxTenths = range.high;
             request.symmetry = seed == 3 ? Symmetry::Rotate180 : Symmetry::None;
+            request.minimal = seed == 3;
             SCOPED_TRACE(std::to_string(range.low) + "-" + std::to_string(range.high) + " seed " + std::to_string(seed));
             ExpectAsAsked(request, GenerateGraded(request));
         }

@@ -5,7 +5,7 @@
 # levels merged as Easy = Simple or Easy, Medium = Intermediate, and Expert
 # for Hard and above. The puzzles that disagree are listed with the
 # technique Kavlet rated them by.
-#   scripts/graded-qqwing.sh [build-folder] [count] [seed] [symmetry]
+#   scripts/generate-vs-qqwing.sh [build-folder] [count] [seed] [symmetry]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build}
@@ -14,7 +14,7 @@ seed=${3:-1}
 symmetry=${4:-rotate180}
 cli="$build/src/cli/kavlet-cli"
 for tool in qqwing "$cli"; do
-    command -v "$tool" >/dev/null || { echo "graded-qqwing: $tool is missing" >&2; exit 1; }
+    command -v "$tool" >/dev/null || { echo "generate-vs-qqwing: $tool is missing" >&2; exit 1; }
 done
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
