@@ -5,7 +5,6 @@
 // back. Every case checks the bytes of the files and the folders afterwards.
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -21,6 +20,7 @@
 #include "WorkDir.h"
 #include "commands/BoardCommands.h"
 #include "controls/TextControls.h"
+#include "io/ProcessSignals.h"
 
 namespace {
 
@@ -208,7 +208,7 @@ std::vector<SaveCase> Cases()
 bool SaveAndCheckDialog(const SaveCase& c)
 {
     if (c.sizeLimit > 0) {
-        signal(SIGXFSZ, SIG_IGN);  // a failed write instead of the signal
+        SetUpProcessSignals();  // the program's own: a failed write instead of the signal
         const rlimit limit{c.sizeLimit, c.sizeLimit};
         if (setrlimit(RLIMIT_FSIZE, &limit) != 0)
             return false;
