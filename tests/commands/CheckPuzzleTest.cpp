@@ -79,6 +79,8 @@ TEST(CheckPuzzle, TheFixturesHaveTheCountsTheyClaim)
     const int several = BruteForceCount(kSeveral, 1009);
     EXPECT_GE(several, 20);
     EXPECT_LE(several, 1008);
+    EXPECT_EQ(BruteForceCount(kExactly1008Solutions, 1010), 1008);
+    EXPECT_EQ(BruteForceCount(kExactly1009Solutions, 1010), 1009);
 }
 
 // Message and solutions box for each kind of count; no cell text changes.
@@ -100,6 +102,8 @@ TEST(CheckPuzzle, MessageAndSolutionsBox)
         {"a deadly rectangle", kTwoWay, "Check: 2 solutions.", "2"},
         {"a few solutions", kSeveral, "Check: " + std::to_string(several) + " solutions.", std::to_string(several)},
         {"the empty board", kEmpty, "Check: more than 1008 solutions.", "1008"},
+        {"exactly 1008", kExactly1008Solutions, "Check: 1008 solutions.", "1008"},
+        {"exactly 1009", kExactly1009Solutions, "Check: more than 1008 solutions.", "1008"},
         {"a collision", collision, "Check: no solution.", "0"},
     };
     for (const Case& c : cases) {
@@ -237,16 +241,28 @@ TEST(ShowSolution, WithoutSolutionTheBoardStays)
         EXPECT_FALSE(written);
 }
 
-// An ambiguous board gets one of its solutions and the count of all.
+// An ambiguous board gets one of its solutions and the count of all, on
+// both sides of the cap.
 TEST(ShowSolution, AnAmbiguousBoardGetsOneOfItsSolutions)
 {
-    TextDialog dialog;
-    dialog.SetBoard(kEmpty);
-    OnShowSolution(dialog);
-    EXPECT_EQ(dialog.message.Text(), "Check: more than 1008 solutions.");
-    EXPECT_EQ(dialog.solutions.Text(), "1008");
-    EXPECT_EQ(dialog.filledCells.Text(), "81");
-    EXPECT_TRUE(IsSolutionOf(GridOf(dialog), kEmpty)) << GridOf(dialog);
+    struct Case {
+        std::string board;
+        std::string message;
+    };
+    const Case cases[] = {
+        {kEmpty, "Check: more than 1008 solutions."},
+        {kExactly1008Solutions, "Check: 1008 solutions."},
+        {kExactly1009Solutions, "Check: more than 1008 solutions."},
+    };
+    for (const Case& c : cases) {
+        TextDialog dialog;
+        dialog.SetBoard(c.board);
+        OnShowSolution(dialog);
+        EXPECT_EQ(dialog.message.Text(), c.message) << c.board;
+        EXPECT_EQ(dialog.solutions.Text(), "1008") << c.board;
+        EXPECT_EQ(dialog.filledCells.Text(), "81") << c.board;
+        EXPECT_TRUE(IsSolutionOf(GridOf(dialog), c.board)) << GridOf(dialog);
+    }
 }
 
 // Every message of Check has plain words for the message box's tooltip.
