@@ -12,7 +12,7 @@
 
 #include "FuzzInput.h"
 #include "StepCheck.h"
-#include "commands/Grid.h"
+#include "board/CellText.h"
 #include "logic/Hint.h"
 #include "logic/Rating.h"
 #include "model/BoardLine.h"

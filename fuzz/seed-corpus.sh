@@ -36,6 +36,9 @@ as_line() { cat; }
 # A puzzle line after the two settings bytes of fuzz_board_commands (save to
 # the file itself, no size limit).
 as_saved_line() { printf '\000\000'; cat; }
+# A puzzle line after the four settings bytes of fuzz_cli_lines (two threads,
+# batches of eight, one a worker slow).
+as_cli_input() { printf '\001\007\000\002'; cat; }
 # A puzzle line one cell text a line, as the grid writes them.
 as_cell_texts() { tr '.' '0' | fold -w 1; }
 
@@ -96,6 +99,14 @@ fuzz_rate)
     printf '%s\n' "$solved" >"$corpus/solved"
     printf '%s\n' "${solved:0:40}.${solved:41}" >"$corpus/solved-but-one"
     printf '%s\n' "4${solved:1:39}..${solved:42}" >"$corpus/solved-wrong"
+fuzz_cli_lines)
+    # Settings (threads, batch, window, slow worker), then lines: 0x02 k a
+    # puzzle, 0x01 a b (256 a + b) blanks; 4015 blanks after a puzzle make a
+    # line at the limit of 4096, 4016 one over it.
+    printf '\003\007\000\003\002\000\n\002\001\n# comment\n\n bad line \000\377\n\002\003\r\n\002\002' >"$corpus/lines-mixed"
+    printf '\001\000\000\000\002\000\001\017\257\n\002\001\001\017\260\n\002\002\001\040\000\n' >"$corpus/lines-at-the-limit"
+    printf '\005\077\001\001\002\000\n\002\001\n\002\002\n\002\003\n\002\000\n\002\001\n' >"$corpus/lines-slow"
+    sample_puzzles 'qqwing*' 500 as_cli_input
     ;;
 *)
     fixtures '*'

@@ -9,6 +9,7 @@
 #include "cli/GradedGenerateSubcommand.h"
 #include "cli/RateSubcommand.h"
 #include "cli/Subcommands.h"
+#include "io/ProcessSignals.h"
 
 namespace {
 
@@ -38,6 +39,7 @@ void AddFiles(CLI::App& command, std::vector<std::string>& files)
 
 int main(int argc, char** argv)
 {
+    SetUpProcessSignals();
     CLI::App app("Kavlet's solver and generator over files of one-line puzzles.\n"
                  "A puzzle line holds 81 cells: 1-9 for a digit, 0 or . for an empty cell;\n"
                  "blanks and the grid drawings | + - may stand between them. Blank lines\n"
