@@ -46,9 +46,21 @@ public:
     int ColumnBands(CellButtons& cells, Soduco& state) { return CrossHatchColumnBands(cells, state, Current(state)); }
     int RowBands(CellButtons& cells, Soduco& state) { return CrossHatchRowBands(cells, state, Current(state)); }
     int SingleCandidates(CellButtons& cells, Soduco& state) { return FillSingleCandidates(cells, state, Current(state)); }
+    // With current masks, the first empty cell and its candidates are read
+    // from them rather than from the cells.
     int Guess(Control& message, CellButtons& cells, Soduco& state)
     {
-        const int result = GuessStep(message, cells, state, GuessCandidatesByBits);
+        int result;
+        int r = 0;
+        while (current_ && r < 8 && masks_.emptyInRow[r] == 0)
+            ++r;
+        if (current_ && masks_.emptyInRow[r] != 0) {
+            const int c = __builtin_ctz(masks_.emptyInRow[r]);
+            const unsigned present = masks_.digitsInRow[r] | masks_.digitsInCol[c] | masks_.digitsInBox[BoxOfCell(r, c)];
+            result = GuessAt(message, cells, state, r, c, DigitList(kDigitBits1To9 & ~present));
+        } else {
+            result = GuessStep(message, cells, state, GuessCandidatesByBits);
+        }
         if (result == kGuessPlaced) {
             const Element& guess = state.elements[state.iptElements];
             const int d = state.values.At(guess.row, guess.col);

@@ -1,7 +1,9 @@
 // The pass set on board masks keeps its masks those of the board through
-// whole searches: passes, guesses and the unwinds back to a guess.
+// whole searches: passes, guesses and the unwinds back to a guess; its
+// guesses, made from the masks, go where the plain guess step goes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -27,6 +29,7 @@ bool SameMasks(const BoardMasks& a, const BoardMasks& b)
 struct SearchCounts {
     int unwinds = 0;
     int keptAcrossUnwind = 0;  // unwinds after which the masks stayed current
+    int firstTries = 0;        // guesses at a cell's first try
 };
 
 // A search as the solve runs it, for at most steps iterations; after every
@@ -54,7 +57,21 @@ void Search(const std::string& board, int steps, SearchCounts& counts)
                 state.direction = BACKWARD;
                 continue;
             }
-            state.direction = passes.Guess(dialog.message, dialog.cellButtons, state) == kGuessPlaced ? NEUTRAL : BACKWARD;
+            // The guess goes where the plain step would put it, with its candidates.
+            const Element cell = state.FirstEmptyCell();
+            const Niple plain = GuessCandidates(state, cell.row, cell.col, BoxOfCell(cell.row, cell.col));
+            const bool placed = passes.Guess(dialog.message, dialog.cellButtons, state) == kGuessPlaced;
+            if (placed) {
+                ASSERT_EQ(state.elements[state.iptElements], Element(cell.row, cell.col, -2)) << board;
+                const Niple& order = state.candidates[9 * cell.row + cell.col];
+                if (state.tryIndex.At(cell.row, cell.col) == 0) {
+                    std::vector<int> got(order.slots, order.slots + plain.count);
+                    std::sort(got.begin(), got.end());
+                    ASSERT_EQ(got, std::vector<int>(plain.slots, plain.slots + plain.count)) << board;
+                    ++counts.firstTries;
+                }
+            }
+            state.direction = placed ? NEUTRAL : BACKWARD;
         } else {
             const int unwound = passes.Unwind(state);
             ++counts.unwinds;
@@ -87,6 +104,7 @@ TEST(MaskedPassSet, KeepsTheMasksOfTheBoardAcrossUnwinds)
     }
     EXPECT_GT(counts.keptAcrossUnwind, 5000);
     EXPECT_EQ(counts.keptAcrossUnwind, counts.unwinds);
+    EXPECT_GT(counts.firstTries, 1000);
 }
 
 // A board whose givens repeat a digit: an unwind may not take the digit out
