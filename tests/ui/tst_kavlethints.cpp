@@ -13,6 +13,7 @@
 #include "controls/TextControls.h"
 #include "generator/Symmetry.h"
 #include "model/Texts.h"
+#include "solver/SolutionCounter.h"
 #include "ui/KavletDlg.h"
 
 using namespace kavlet_testing;
@@ -49,6 +50,30 @@ QAction* ActionNamed(const QWidget& dialog, const QString& text)
             return action;
     }
     return nullptr;
+}
+
+QMenu* LevelMenu(const QWidget& dialog)
+{
+    for (QMenu* menu : dialog.findChildren<QMenu*>()) {
+        if (menu->title() == QString::fromUtf8(text::kMenuGenerateByLevel))
+            return menu;
+    }
+    return nullptr;
+}
+
+QAction* MenuItem(const QMenu& menu, const QString& text)
+{
+    for (QAction* action : menu.actions()) {
+        if (action->text() == text)
+            return action;
+    }
+    return nullptr;
+}
+
+QMenu* SubMenu(const QMenu& menu, const QString& title)
+{
+    QAction* item = MenuItem(menu, title);
+    return item ? item->menu() : nullptr;
 }
 
 }  // namespace
@@ -153,33 +178,73 @@ private Q_SLOTS:
         QCOMPARE(Cell(dialog, 0, 0)->accessibleDescription(), before);
     }
 
-    void generateByLevelMakesTheSamePuzzleAsTheCommand()
+    void generateByLevelMakesTheCommandsPuzzle_data()
     {
+        QTest::addColumn<int>("level");
+        QTest::addColumn<QString>("symmetry");
+        QTest::newRow("Easy") << static_cast<int>(Level::Easy) << QString();
+        QTest::newRow("Medium") << static_cast<int>(Level::Medium) << QString();
+        QTest::newRow("Hard, mirror") << static_cast<int>(Level::Hard) << QString::fromUtf8(text::kMenuMirror);
+        QTest::newRow("Medium, none") << static_cast<int>(Level::Medium) << QString::fromUtf8(text::kMenuNoSymmetry);
+    }
+
+    // The hint ladder on a puzzle of each level: the first stage names a
+    // technique, the second says the step, and Apply hint places the
+    // solution's digit; undo takes the generated puzzle back off.
+    void generateByLevelMakesTheCommandsPuzzle()
+    {
+        QFETCH(int, level);
+        QFETCH(QString, symmetry);
         CKavletDlg dialog;
         ShowActive(dialog);
         Edit(dialog, ControlId::kSeed)->setText("42");
-        QMenu* levels = nullptr;
-        for (QMenu* menu : dialog.findChildren<QMenu*>()) {
-            if (menu->title() == QString::fromUtf8(text::kMenuGenerateByLevel))
-                levels = menu;
-        }
+        QMenu* levels = LevelMenu(dialog);
         QVERIFY(levels);
-        QAction* medium = nullptr;
-        for (QAction* action : levels->actions()) {
-            if (action->text() == "Medium")
-                medium = action;
+        Symmetry chosen = Symmetry::Rotate180;
+        if (!symmetry.isEmpty()) {
+            QAction* item = MenuItem(*SubMenu(*levels, QString::fromUtf8(text::kMenuSymmetry)), symmetry);
+            QVERIFY(item && item->isCheckable());
+            item->trigger();
+            QVERIFY(item->isChecked());
+            chosen = symmetry == QString::fromUtf8(text::kMenuMirror) ? Symmetry::Mirror : Symmetry::None;
         }
-        QVERIFY(medium);
-        medium->trigger();
+        const Level wanted = static_cast<Level>(level);
+        MenuItem(*levels, QString::fromUtf8(LevelName(wanted)))->trigger();
+
         TextDialog expected;
         expected.seed.SetText("42");
-        OnGenerateByLevel(expected, Level::Medium, Symmetry::Rotate180);
+        const GradedPuzzle made = OnGenerateByLevel(expected, wanted, chosen);
+        QVERIFY(made.found);
+        QCOMPARE(made.rating.level, wanted);
         QCOMPARE(Board(dialog), DigitLine(expected));
         QCOMPARE(Message(dialog).toStdString(), expected.message.Text());
-        QVERIFY(Message(dialog).startsWith("Generated: Medium, "));
-        QVERIFY(Message(dialog).endsWith(", seed 42."));
-        QCOMPARE(Cell(dialog, 0, 0)->property("kind").toString() == "empty", Board(dialog)[0] == '.');
-        Cell(dialog, 0, 0)->setFocus();
+        QVERIFY(Message(dialog).startsWith(QString("Generated: ") + LevelName(wanted) + ", "));
+        QVERIFY(KeepsSymmetry(made.puzzle, chosen));
+        for (int i = 0; i < 81; ++i) {
+            const QString kind = Cell(dialog, i / 9, i % 9)->property("kind").toString();
+            QCOMPARE(kind, made.puzzle.cells[i] == 0 ? QString("empty") : QString("given"));
+        }
+
+        Cell(dialog, 4, 4)->setFocus();
+        Press(dialog, QKeySequence(Qt::CTRL | Qt::Key_H));
+        QVERIFY2(Message(dialog).startsWith("Hint: look for ") || Message(dialog).startsWith("Hint: no technique"),
+                 qPrintable(Message(dialog)));
+        Press(dialog, QKeySequence(Qt::CTRL | Qt::Key_H));
+        QVERIFY(Message(dialog).contains('='));
+        const std::string puzzle = Board(dialog);
+        const SolutionCount solution = CountSolutions(made.puzzle, 2);
+        QCOMPARE(solution.count, 1);
+        Press(dialog, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_H));
+        const std::string after = Board(dialog);
+        int changed = 0;
+        for (int i = 0; i < 81; ++i) {
+            if (after[static_cast<size_t>(i)] != puzzle[static_cast<size_t>(i)]) {
+                ++changed;
+                QCOMPARE(after[static_cast<size_t>(i)] - '0', solution.first.cells[i]);
+            }
+        }
+        QCOMPARE(changed, 1);
+        Press(dialog, QKeySequence(Qt::CTRL | Qt::Key_Z));
         Press(dialog, QKeySequence(Qt::CTRL | Qt::Key_Z));
         QCOMPARE(Board(dialog), std::string(81, '.'));
     }
