@@ -79,6 +79,12 @@ fuzz_solve)
         printf '%s\n' "$solved" | fold -w 1 | sed "41s/.*/$odd/" >"$corpus/solved-with-$odd"
     done
     ;;
+fuzz_trace_file)
+    # Quick solves and a few that run to the iteration limit, whose traces
+    # are hundreds of chunks.
+    sample_puzzles 'qqwing*' 400 as_line
+    sample_puzzles '17clue*' 1000 as_line
+    ;;
 fuzz_generate)
     # percent, seed, mode: -1 none, 0 "Multiple", 1 "Unique".
     n=0
@@ -107,6 +113,13 @@ fuzz_cli_lines)
     printf '\001\000\000\000\002\000\001\017\257\n\002\001\001\017\260\n\002\002\001\040\000\n' >"$corpus/lines-at-the-limit"
     printf '\005\077\001\001\002\000\n\002\001\n\002\002\n\002\003\n\002\000\n\002\001\n' >"$corpus/lines-slow"
     sample_puzzles 'qqwing*' 500 as_cli_input
+    ;;
+fuzz_check)
+    fixtures '*'
+    sample_puzzles '*' 100 as_line
+    # Boards on the counter's cap: exactly 1008 and exactly 1009 solutions.
+    printf '%s\n' '......9.2...19....1..3......5.7....342.8............5.9....72....741.6.5.......79' >"$corpus/exactly-1008"
+    printf '%s\n' '.......1.6..1.53.8.9..4.5.78..7.1.2...6........3.......6..3.28.2.......5......1..' >"$corpus/exactly-1009"
     ;;
 *)
     fixtures '*'

@@ -67,13 +67,18 @@ constexpr int kSaveRefused = 2;   // anything else: a folder, a device, a FIFO, 
 int ProbeBoardFile(const std::string& path);
 
 // Writes text to the file path names, following symbolic links, dangling or
-// not. A new file is written under a short temporary name and then named. An
+// not. A new file is written complete without a name and then named. An
 // existing file is written only when this user may open it for reading and
-// writing; it is replaced through a temporary file beside it where the folder
-// allows that and the replacement can keep its owner, group and mode, and is
-// written in place otherwise (a folder this user may not write, other hard
-// links, another user's file), its old bytes put back if the write fails.
-// Either way a failure leaves the old file as it was and no temporary file.
+// writing; it is replaced by a file written beside it without a name where
+// the folder allows that and the replacement can keep its owner, group and
+// mode, and is written in place otherwise (a folder this user may not write,
+// other hard links, another user's file, a full file system), its old bytes
+// put back if the write fails. Either way a failure leaves the old file as it
+// was and no temporary file. A kill at any moment leaves the old file or the
+// new one, and no other file; in place, between the write and the cut, the
+// new text followed by old bytes past its end, which Load never reaches.
+// A write past the file-size limit must fail rather than raise SIGXFSZ
+// (SetUpProcessSignals).
 int WriteBoardFile(const std::string& path, const std::string& text);
 
 // The file path names once symbolic links are followed, also when the last
