@@ -122,7 +122,7 @@ public:
     GradedPuzzle Run()
     {
         GradedPuzzle result;
-        while (result.grids < kMostGradedGrids) {
+        while (result.grids < request_.mostGrids) {
             ++result.grids;
             if (FromNewGrid(result))
                 return result;

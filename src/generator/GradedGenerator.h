@@ -18,6 +18,10 @@ struct GradeTarget {
     int maxTenths = 0;
 };
 
+// The search gives up after this many grids by default; only a target that
+// no puzzle can meet comes near it.
+constexpr int kMostGradedGrids = 20000;
+
 struct GradedRequest {
     int seed = 0;
     GradeTarget target;
@@ -26,19 +30,16 @@ struct GradedRequest {
     // without a second solution. Otherwise the puzzle keeps every orbit whose
     // clearing would make it harder than asked, and may be cleared further.
     bool minimal = true;
+    int mostGrids = kMostGradedGrids;
 };
 
 struct GradedPuzzle {
-    bool found = false;  // false only when the search gave up (see kMostGradedGrids)
+    bool found = false;  // false only when the search gave up (after mostGrids grids)
     Luach puzzle;
     Rating rating;       // RatePuzzle's rating of puzzle
     int grids = 0;       // complete grids the search started from
     int moves = 0;       // moves from one minimal puzzle to a neighbour, over all grids
 };
-
-// The search gives up after this many grids; only a target that no puzzle
-// can meet comes near it.
-constexpr int kMostGradedGrids = 20000;
 
 // Whether a rating meets the target. A level that the ladder has no rung for
 // yet is met by Beyond (so that the level can be asked for before its rungs

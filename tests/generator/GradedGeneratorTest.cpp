@@ -141,6 +141,20 @@ TEST(GradedGenerator, ThePuzzleDependsOnTheRequestAlone)
     EXPECT_NE(FormatBoardLine(GenerateGraded(request).puzzle), first);
 }
 
+TEST(GradedGenerator, GivesUpAfterItsGridsOnATargetNoPuzzleMeets)
+{
+    GradedRequest request;
+    request.seed = 5;
+    request.target.byScore = true;
+    request.target.minTenths = 20;  // an empty range
+    request.target.maxTenths = 10;
+    request.mostGrids = 3;
+    const GradedPuzzle made = GenerateGraded(request);
+    EXPECT_FALSE(made.found);
+    EXPECT_EQ(made.grids, 3);
+    EXPECT_EQ(made.moves, 30);
+}
+
 TEST(GradedGenerator, ReachableScoresAreThoseOfSomeRung)
 {
     GradeTarget target;
