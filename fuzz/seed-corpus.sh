@@ -96,6 +96,7 @@ fuzz_generate)
     ;;
 fuzz_history)
     fixtures 'history_*'
+    ;;
 fuzz_rate)
     # Puzzles of every level, those without a solution, and a solved grid
     # with a wrong digit typed in.
@@ -105,6 +106,7 @@ fuzz_rate)
     printf '%s\n' "$solved" >"$corpus/solved"
     printf '%s\n' "${solved:0:40}.${solved:41}" >"$corpus/solved-but-one"
     printf '%s\n' "4${solved:1:39}..${solved:42}" >"$corpus/solved-wrong"
+    ;;
 fuzz_cli_lines)
     # Settings (threads, batch, window, slow worker), then lines: 0x02 k a
     # puzzle, 0x01 a b (256 a + b) blanks; 4015 blanks after a puzzle make a
