@@ -57,5 +57,26 @@ inline bool Offer(StepSink* sink, const Step& step)
     return sink == nullptr || sink->Take(step);
 }
 
+// Calls pincers(first, second) for every pair of empty two-candidate peers
+// of pivot, the wings' pincers: each pair once, first before second in the
+// pivot's peer order. Stops, and
+// returns true, when pincers does.
+template <typename Pincers>
+bool ForEachPincerPair(const CandidateGrid& grid, int pivot, Pincers pincers)
+{
+    const HouseTable& table = Houses();
+    for (int a = 0; a < 20; ++a) {
+        const int first = table.peers[pivot][a];
+        if (grid.Digit(first) != 0 || BitCount(grid.Candidates(first)) != 2)
+            continue;
+        for (int b = a + 1; b < 20; ++b) {
+            const int second = table.peers[pivot][b];
+            if (grid.Digit(second) == 0 && BitCount(grid.Candidates(second)) == 2 && pincers(first, second))
+                return true;
+        }
+    }
+    return false;
+}
+
 // The cell at place index of house.
 inline int CellAt(int house, int index) { return Houses().cells[house][index]; }

@@ -5,32 +5,25 @@
 
 bool FindXYZWing(const CandidateGrid& grid, Step& step, StepSink* sink)
 {
-    const HouseTable& table = Houses();
     for (int pivot = 0; pivot < 81; ++pivot) {
         const unsigned xyz = grid.Candidates(pivot);
         if (grid.Digit(pivot) != 0 || BitCount(xyz) != 3)
             continue;
-        for (int a = 0; a < 20; ++a) {
-            const int first = table.peers[pivot][a];
+        const bool found = ForEachPincerPair(grid, pivot, [&](int first, int second) {
             const unsigned xz = grid.Candidates(first);
-            if (grid.Digit(first) != 0 || BitCount(xz) != 2 || (xz & ~xyz))
-                continue;
-            for (int b = a + 1; b < 20; ++b) {
-                const int second = table.peers[pivot][b];
-                const unsigned yz = grid.Candidates(second);
-                if (grid.Digit(second) != 0 || BitCount(yz) != 2 || (yz & ~xyz) || yz == xz)
-                    continue;
-                const unsigned z = xz & yz;
-                const int cells[3] = {pivot, first, second};
-                BeginStep(step, Technique::XYZWing, static_cast<DigitMask>(xyz));
-                EliminateSeeingAll(grid, step, cells, 3, LowestDigit(z));
-                if (step.eliminations.empty())
-                    continue;
-                step.provingCells = {pivot, first, second};
-                if (Offer(sink, step))
-                    return true;
-            }
-        }
+            const unsigned yz = grid.Candidates(second);
+            if ((xz & ~xyz) || (yz & ~xyz) || yz == xz)
+                return false;
+            const int cells[3] = {pivot, first, second};
+            BeginStep(step, Technique::XYZWing, static_cast<DigitMask>(xyz));
+            EliminateSeeingAll(grid, step, cells, 3, LowestDigit(xz & yz));
+            if (step.eliminations.empty())
+                return false;
+            step.provingCells = {pivot, first, second};
+            return Offer(sink, step);
+        });
+        if (found)
+            return true;
     }
     return false;
 }
