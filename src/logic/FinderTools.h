@@ -57,6 +57,38 @@ inline bool Offer(StepSink* sink, const Step& step)
     return sink == nullptr || sink->Take(step);
 }
 
+// The search the subsets and the fish share: chooses size of the items
+// 0..count-1 (in increasing order) whose masks together have exactly size
+// bits, and calls found(chosen, together) for each such choice, chosen
+// holding the indices of the items. Choices whose union grows past size bits
+// are cut off early. Stops, and returns true, when found does.
+template <typename MaskOf, typename Found>
+bool ChooseCovering(int count, int size, MaskOf maskOf, Found found)
+{
+    int chosen[9];
+    struct Chooser {
+        int count, size;
+        MaskOf& maskOf;
+        Found& found;
+        int* chosen;
+        bool Choose(int depth, int from, unsigned together)
+        {
+            if (depth == size)
+                return BitCount(together) == static_cast<unsigned>(size) && found(chosen, together);
+            for (int i = from; i < count; ++i) {
+                const unsigned grown = together | maskOf(i);
+                if (BitCount(grown) > static_cast<unsigned>(size))
+                    continue;
+                chosen[depth] = i;
+                if (Choose(depth + 1, i + 1, grown))
+                    return true;
+            }
+            return false;
+        }
+    } chooser{count, size, maskOf, found, chosen};
+    return chooser.Choose(0, 0, 0);
+}
+
 // Calls pincers(first, second) for every pair of empty two-candidate peers
 // of pivot, the wings' pincers: each pair once, first before second in the
 // pivot's peer order. Stops, and

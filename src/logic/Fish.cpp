@@ -46,21 +46,6 @@ bool Eliminate(Search& s, unsigned covers)
     return !s.step.eliminations.empty() && Offer(s.sink, s.step);
 }
 
-bool Choose(Search& s, int depth, int from, unsigned covers)
-{
-    if (depth == s.size)
-        return BitCount(covers) == s.size && Eliminate(s, covers);
-    for (int i = from; i < s.count; ++i) {
-        const unsigned together = covers | s.grid.Places(s.baseKind * 9 + s.lines[i], s.digit);
-        if (BitCount(together) > s.size)
-            continue;
-        s.chosen[depth] = s.lines[i];
-        if (Choose(s, depth + 1, i + 1, together))
-            return true;
-    }
-    return false;
-}
-
 bool FindFish(const CandidateGrid& grid, int size, Step& step, StepSink* sink)
 {
     for (int digit = 1; digit <= 9; ++digit) {
@@ -71,7 +56,13 @@ bool FindFish(const CandidateGrid& grid, int size, Step& step, StepSink* sink)
                 if (n >= 2 && n <= size)
                     s.lines[s.count++] = line;
             }
-            if (s.count >= size && Choose(s, 0, 0, 0))
+            const auto placesOf = [&](int i) { return grid.Places(baseKind * 9 + s.lines[i], digit); };
+            const auto found = [&](const int* chosen, unsigned covers) {
+                for (int i = 0; i < size; ++i)
+                    s.chosen[i] = s.lines[chosen[i]];
+                return Eliminate(s, covers);
+            };
+            if (s.count >= size && ChooseCovering(s.count, size, placesOf, found))
                 return true;
         }
     }

@@ -32,23 +32,6 @@ bool Eliminate(Search& s, unsigned places)
     return !s.step.eliminations.empty() && Offer(s.sink, s.step);
 }
 
-bool Choose(Search& s, int depth, int from, unsigned places)
-{
-    if (depth == s.size)
-        return BitCount(places) == s.size && Eliminate(s, places);
-    for (int i = from; i < s.count; ++i) {
-        const unsigned together = places | s.grid.Places(s.house, s.digits[i]);
-        if (BitCount(together) > s.size)
-            continue;
-        const DigitMask before = s.chosen;
-        s.chosen = static_cast<DigitMask>(s.chosen | DigitBit(s.digits[i]));
-        if (Choose(s, depth + 1, i + 1, together))
-            return true;
-        s.chosen = before;
-    }
-    return false;
-}
-
 bool FindHidden(const CandidateGrid& grid, int size, Step& step, StepSink* sink)
 {
     for (int house = 0; house < kHouses; ++house) {
@@ -59,7 +42,16 @@ bool FindHidden(const CandidateGrid& grid, int size, Step& step, StepSink* sink)
                 s.digits[s.count++] = digit;
         }
         // Fewer empty cells than size + 1 leave no other candidate to take.
-        if (s.count >= size && 9 - BitCount(grid.Placed(house)) > size && Choose(s, 0, 0, 0))
+        if (s.count < size || 9 - BitCount(grid.Placed(house)) <= size)
+            continue;
+        const auto placesOf = [&](int i) { return grid.Places(house, s.digits[i]); };
+        const auto found = [&](const int* chosen, unsigned places) {
+            s.chosen = 0;
+            for (int i = 0; i < size; ++i)
+                s.chosen = static_cast<DigitMask>(s.chosen | DigitBit(s.digits[chosen[i]]));
+            return Eliminate(s, places);
+        };
+        if (ChooseCovering(s.count, size, placesOf, found))
             return true;
     }
     return false;

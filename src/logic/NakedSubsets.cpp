@@ -59,21 +59,6 @@ bool Eliminate(Search& s, DigitMask digits)
     return !s.step.eliminations.empty() && Offer(s.sink, s.step);
 }
 
-bool Choose(Search& s, int depth, int from, DigitMask digits)
-{
-    if (depth == s.size)
-        return BitCount(digits) == s.size && Eliminate(s, digits);
-    for (int i = from; i < s.count; ++i) {
-        const DigitMask together = static_cast<DigitMask>(digits | s.grid.Candidates(CellAt(s.house, s.places[i])));
-        if (BitCount(together) > s.size)
-            continue;
-        s.chosen[depth] = s.places[i];
-        if (Choose(s, depth + 1, i + 1, together))
-            return true;
-    }
-    return false;
-}
-
 bool FindNaked(const CandidateGrid& grid, int size, bool locked, Step& step, StepSink* sink)
 {
     for (int house = locked ? kBoxHouse : 0; house < kHouses; ++house) {
@@ -83,7 +68,13 @@ bool FindNaked(const CandidateGrid& grid, int size, bool locked, Step& step, Ste
             if (grid.Digit(cell) == 0 && BitCount(grid.Candidates(cell)) <= size)
                 s.places[s.count++] = i;
         }
-        if (s.count >= size && Choose(s, 0, 0, 0))
+        const auto candidatesOf = [&](int i) { return grid.Candidates(CellAt(house, s.places[i])); };
+        const auto found = [&](const int* chosen, unsigned digits) {
+            for (int i = 0; i < size; ++i)
+                s.chosen[i] = s.places[chosen[i]];
+            return Eliminate(s, static_cast<DigitMask>(digits));
+        };
+        if (s.count >= size && ChooseCovering(s.count, size, candidatesOf, found))
             return true;
     }
     return false;
