@@ -57,6 +57,19 @@ inline bool Offer(StepSink* sink, const Step& step)
     return sink == nullptr || sink->Take(step);
 }
 
+// A wing's step: digit leaves every cell that sees all of seers[0..n), and
+// the pivot and its pincers prove it; offered when it eliminates anything.
+inline bool OfferWing(const CandidateGrid& grid, Step& step, StepSink* sink, Technique technique, DigitMask digits,
+                      const int* seers, int n, int digit, int pivot, int first, int second)
+{
+    BeginStep(step, technique, digits);
+    EliminateSeeingAll(grid, step, seers, n, digit);
+    if (step.eliminations.empty())
+        return false;
+    step.provingCells = {pivot, first, second};
+    return Offer(sink, step);
+}
+
 // The search the subsets and the fish share: chooses size of the items
 // 0..count-1 (in increasing order) whose masks together have exactly size
 // bits, and calls found(chosen, together) for each such choice, chosen

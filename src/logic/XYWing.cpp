@@ -17,13 +17,9 @@ bool FindXYWing(const CandidateGrid& grid, Step& step, StepSink* sink)
             const unsigned z = xz & ~xy;
             if (grid.Candidates(second) != ((xy & ~xz) | z))
                 return false;
-            BeginStep(step, Technique::XYWing, static_cast<DigitMask>(xy | z));
             const int pincers[2] = {first, second};
-            EliminateSeeingAll(grid, step, pincers, 2, LowestDigit(z));
-            if (step.eliminations.empty())
-                return false;
-            step.provingCells = {pivot, first, second};
-            return Offer(sink, step);
+            return OfferWing(grid, step, sink, Technique::XYWing, static_cast<DigitMask>(xy | z), pincers, 2,
+                             LowestDigit(z), pivot, first, second);
         });
         if (found)
             return true;

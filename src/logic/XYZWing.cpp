@@ -15,12 +15,8 @@ bool FindXYZWing(const CandidateGrid& grid, Step& step, StepSink* sink)
             if ((xz & ~xyz) || (yz & ~xyz) || yz == xz)
                 return false;
             const int cells[3] = {pivot, first, second};
-            BeginStep(step, Technique::XYZWing, static_cast<DigitMask>(xyz));
-            EliminateSeeingAll(grid, step, cells, 3, LowestDigit(xz & yz));
-            if (step.eliminations.empty())
-                return false;
-            step.provingCells = {pivot, first, second};
-            return Offer(sink, step);
+            return OfferWing(grid, step, sink, Technique::XYZWing, static_cast<DigitMask>(xyz), cells, 3,
+                             LowestDigit(xz & yz), pivot, first, second);
         });
         if (found)
             return true;
