@@ -23,16 +23,18 @@ struct LevelRun {
     Level level;
     int puzzles;        // in a full run
     double target;      // puzzles a second
-    const char* qqwing;  // qqwing's difficulty for the level, or nullptr
-    int qqwingPuzzles;   // in a full run
+    // qqwing's difficulties for the level (nullptr: none), and how many
+    // puzzles of each it makes in a full run (its simple ones are slow).
+    const char* qqwing[2];
+    int qqwingPuzzles[2];
 };
 
 const LevelRun kRuns[] = {
-    {Level::Easy, 1000, 200, "easy", 10},
-    {Level::Medium, 400, 40, "intermediate", 20},
-    {Level::Hard, 400, 40, "expert", 100},
-    {Level::Fiendish, 400, 40, nullptr, 0},
-    {Level::Diabolical, 20, 1, nullptr, 0},
+    {Level::Easy, 1000, 200, {"simple", "easy"}, {5, 10}},
+    {Level::Medium, 400, 40, {"intermediate", nullptr}, {20, 0}},
+    {Level::Hard, 400, 40, {"expert", nullptr}, {100, 0}},
+    {Level::Fiendish, 400, 40, {nullptr, nullptr}, {0, 0}},
+    {Level::Diabolical, 20, 1, {nullptr, nullptr}, {0, 0}},
 };
 
 struct Timed {
@@ -93,11 +95,13 @@ void BM_GradedLevel(benchmark::State& state, LevelRun run)
     std::printf("%-10s %4d puzzles: %8.1f a second (target %.0f), median %.3f ms, worst %.3f ms, %.2f grids a puzzle",
                 LevelName(run.level), count, rate, run.target, Median(timed.each) * 1e3,
                 *std::max_element(timed.each.begin(), timed.each.end()) * 1e3, timed.grids / count);
-    if (run.qqwing != nullptr && !Quick()) {
-        const double theirs = QqwingRate(run.qqwing, run.qqwingPuzzles);
+    for (int i = 0; i < 2 && !Quick(); ++i) {
+        if (run.qqwing[i] == nullptr)
+            continue;
+        const double theirs = QqwingRate(run.qqwing[i], run.qqwingPuzzles[i]);
         if (theirs > 0) {
-            state.counters["qqwing_per_s"] = theirs;
-            std::printf("; qqwing --difficulty %s: %.1f a second", run.qqwing, theirs);
+            state.counters[std::string("qqwing_") + run.qqwing[i] + "_per_s"] = theirs;
+            std::printf("; qqwing --difficulty %s: %.1f a second", run.qqwing[i], theirs);
         }
     }
     std::printf("\n");

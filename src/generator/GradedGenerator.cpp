@@ -199,7 +199,8 @@ private:
             (puzzle.cells[orbits_[i].front()] != 0 ? given : cleared).push_back(static_cast<int>(i));
         Luach moved = puzzle;
         ShuffleWithDraws(cleared.data(), static_cast<int>(cleared.size()));
-        const int back = cleared.empty() ? 0 : 1 + IndexFromDraw(cleared.size() < 3 ? static_cast<int>(cleared.size()) : 3, NextRandom());
+        const int most = cleared.size() < 3 ? static_cast<int>(cleared.size()) : 3;
+        const int back = most == 0 ? 0 : 1 + IndexFromDraw(most, NextRandom());
         ShuffleWithDraws(given.data(), static_cast<int>(given.size()));
         for (int i = 0; i < back; ++i) {
             for (int cell : orbits_[static_cast<size_t>(cleared[static_cast<size_t>(i)])])

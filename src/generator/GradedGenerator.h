@@ -27,8 +27,8 @@ struct GradedRequest {
     GradeTarget target;
     Symmetry symmetry = Symmetry::Rotate180;
     // Minimal: no orbit of givens (with no symmetry, no given) can be cleared
-    // without a second solution. Otherwise the puzzle keeps every orbit whose
-    // clearing would make it harder than asked, and may be cleared further.
+    // without a second solution. Otherwise every orbit whose clearing keeps
+    // one solution would make the puzzle harder than asked.
     bool minimal = true;
     int mostGrids = kMostGradedGrids;
 };

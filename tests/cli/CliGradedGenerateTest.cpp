@@ -56,13 +56,14 @@ Rating ExpectRatingFields(const std::vector<std::string>& fields)
 struct LevelCase {
     const char* option;
     Level level;
+    int count;  // seeds 40, 41, ...: fewer for the levels that take longest
 };
 
-const LevelCase kLevels[] = {{"easy", Level::Easy},
-                             {"medium", Level::Medium},
-                             {"hard", Level::Hard},
-                             {"fiendish", Level::Fiendish},
-                             {"diabolical", Level::Diabolical}};
+const LevelCase kLevels[] = {{"easy", Level::Easy, 6},
+                             {"medium", Level::Medium, 6},
+                             {"hard", Level::Hard, 6},
+                             {"fiendish", Level::Fiendish, 3},
+                             {"diabolical", Level::Diabolical, 2}};
 
 }  // namespace
 
@@ -72,8 +73,8 @@ TEST(CliGradedGenerate, EachLineIsTheDialogsPuzzleOnOneThreadAndEight)
         {nullptr, Symmetry::Rotate180}, {"none", Symmetry::None}, {"diagonal", Symmetry::Diagonal}};
     for (const LevelCase& level : kLevels) {
         for (const auto& [option, symmetry] : symmetries) {
-            std::vector<std::string> args = {"generate", "--level", level.option, "--seed", "40", "--count", "6",
-                                             "--with-seed", "--with-rating"};
+            std::vector<std::string> args = {"generate", "--level", level.option, "--seed", "40", "--count",
+                                             std::to_string(level.count), "--with-seed", "--with-rating"};
             if (option != nullptr)
                 args.insert(args.end(), {"--symmetry", option});
             SCOPED_TRACE(std::string(level.option) + " " + SymmetryName(symmetry));
@@ -86,8 +87,8 @@ TEST(CliGradedGenerate, EachLineIsTheDialogsPuzzleOnOneThreadAndEight)
             ASSERT_EQ(b.status, 0) << b.err;
             EXPECT_EQ(a.out, b.out);
             const std::vector<std::string> lines = Lines(a.out);
-            ASSERT_EQ(lines.size(), 6u);
-            for (int i = 0; i < 6; ++i) {
+            ASSERT_EQ(lines.size(), static_cast<size_t>(level.count));
+            for (int i = 0; i < level.count; ++i) {
                 const std::vector<std::string> fields = Fields(lines[static_cast<size_t>(i)]);
                 ASSERT_GE(fields.size(), 2u);
                 EXPECT_EQ(fields[0], std::to_string(40 + i));

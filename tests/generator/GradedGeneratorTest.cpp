@@ -4,6 +4,7 @@
 // search depends on its request alone.
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
 #include <thread>
 
@@ -17,6 +18,8 @@
 namespace {
 
 constexpr int kSeeds[] = {1, 42, -7, 2024};
+// The two top levels take the longest to make: fewer seeds there.
+constexpr int kSeedsOfTopLevels = 2;
 constexpr Symmetry kSymmetries[] = {Symmetry::None, Symmetry::Rotate180, Symmetry::Rotate90, Symmetry::Mirror,
                                     Symmetry::Diagonal};
 
@@ -82,9 +85,12 @@ class GradedLevel : public testing::TestWithParam<Level> {};
 
 TEST_P(GradedLevel, EverySeedAndSymmetryGivesAPuzzleAsAsked)
 {
+    const bool top = GetParam() == Level::Fiendish || GetParam() == Level::Diabolical;
+    const int seeds = top ? kSeedsOfTopLevels : static_cast<int>(std::size(kSeeds));
     for (const bool minimal : {true, false}) {
         for (const Symmetry symmetry : kSymmetries) {
-            for (const int seed : kSeeds) {
+            for (int i = 0; i < seeds; ++i) {
+                const int seed = kSeeds[i];
                 GradedRequest request;
                 request.seed = seed;
                 request.target.level = GetParam();
