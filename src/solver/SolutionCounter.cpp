@@ -1,6 +1,7 @@
 // The exact solution counter. Each cell holds a set of candidate digits,
-// nine bits (bit d - 1 for digit d). Placing a digit removes it from the
-// cell's 20 peers; a peer left with one candidate is placed in turn (naked
+// nine bits (bit d - 1 for digit d), and each digit a board of the cells
+// that still hold it, so that placing a digit visits only the peers that
+// lose it. Placing a digit removes it from the cell's 20 peers; a peer left with one candidate is placed in turn (naked
 // single), and a digit that fits only one cell of a row, column or box is
 // placed there (hidden single). When nothing more is forced the search
 // branches on the open cell with the fewest candidates, on a copy of the
@@ -17,12 +18,18 @@ using Mask = std::uint16_t;
 // Bit d - 1 for digit d: every digit still possible in a cell.
 constexpr Mask kEveryCandidate = 0x1FF;
 
+// A set of cells: bit i of word i / 64 for cell i.
+struct CellBoard {
+    std::uint64_t word[2];
+};
+
 // The 27 houses (rows, columns, boxes) and every cell's 20 peers.
 struct Houses {
     std::uint8_t cells[27][9];
     std::uint8_t peers[81][20];
     std::uint8_t housesOf[81][3];  // row, column, box
     std::uint32_t houseBits[81];   // the same, bit h for house h
+    CellBoard peerBoard[81];       // the 20 peers as a board
     // Chutes 0-2 are the bands (rows 3k..3k+2), 3-5 the stacks; in each,
     // segments[chute][line][box] are the three cells where line meets box.
     std::uint8_t segments[6][3][3][3];
@@ -54,11 +61,14 @@ struct Houses {
             housesOf[cell][2] = static_cast<std::uint8_t>(18 + BoxOfCell(r, c));
             houseBits[cell] = 1u << housesOf[cell][0] | 1u << housesOf[cell][1] | 1u << housesOf[cell][2];
             int n = 0;
+            peerBoard[cell] = CellBoard{{0, 0}};
             for (int other = 0; other < 81; ++other) {
                 const int orow = other / 9, ocol = other % 9;
                 const bool sameBox = orow / 3 == r / 3 && ocol / 3 == c / 3;
-                if (other != cell && (orow == r || ocol == c || sameBox))
+                if (other != cell && (orow == r || ocol == c || sameBox)) {
                     peers[cell][n++] = static_cast<std::uint8_t>(other);
+                    peerBoard[cell].word[other / 64] |= std::uint64_t{1} << (other % 64);
+                }
             }
         }
     }
@@ -95,6 +105,10 @@ int DigitOf(Mask single)
 // placed. Copied whole when the search branches.
 struct Grid {
     Mask candidates[81];
+    // Invariant: bit i of holders[k] is set exactly when candidates[i] holds
+    // bit k, for every grid still under search (one that met a
+    // contradiction is dropped and may break it).
+    CellBoard holders[9];
     bool placed[81];
     Mask settled[27];  // the digits placed in each house
     // Houses where a candidate went since their last hidden-single scan,
@@ -103,12 +117,21 @@ struct Grid {
     int open;
 };
 
+// Takes the candidates bits out of cell's set on the digits' boards.
+void ForgetCandidates(Grid& grid, int cell, Mask bits)
+{
+    const std::uint64_t cellBit = std::uint64_t{1} << (cell % 64);
+    for (; bits != 0; bits = static_cast<Mask>(bits & (bits - 1)))
+        grid.holders[__builtin_ctz(bits)].word[cell / 64] &= ~cellBit;
+}
+
 // Places the digit bit in cell and everything it forces by naked singles.
 // False on a contradiction (a cell without candidates).
 bool Place(Grid& grid, int cell, Mask bit)
 {
     if (!(grid.candidates[cell] & bit))
         return false;
+    ForgetCandidates(grid, cell, static_cast<Mask>(grid.candidates[cell] & ~bit));
     grid.candidates[cell] = bit;
     // A cell enters the queue when its set shrinks to one, which happens
     // once, so 81 entries are room enough.
@@ -125,16 +148,22 @@ bool Place(Grid& grid, int cell, Mask bit)
         for (const std::uint8_t house : kHouses.housesOf[next])
             grid.settled[house] |= digit;
         grid.unscanned |= kHouses.houseBits[next];
-        for (const std::uint8_t peer : kHouses.peers[next]) {
-            Mask& set = grid.candidates[peer];
-            if (!(set & digit))
-                continue;
-            set = static_cast<Mask>(set & ~digit);
-            grid.unscanned |= kHouses.houseBits[peer];
-            if (set == 0)
-                return false;
-            if (AtMostOneCandidate(set))
-                queue[pending++] = peer;
+        // The peers that hold the digit, in ascending order as the peer list.
+        CellBoard& holders = grid.holders[__builtin_ctz(digit)];
+        const CellBoard& peers = kHouses.peerBoard[next];
+        for (int w = 0; w < 2; ++w) {
+            std::uint64_t losing = holders.word[w] & peers.word[w];
+            holders.word[w] &= ~peers.word[w];
+            for (; losing != 0; losing &= losing - 1) {
+                const int peer = 64 * w + __builtin_ctzll(losing);
+                Mask& set = grid.candidates[peer];
+                set = static_cast<Mask>(set & ~digit);
+                grid.unscanned |= kHouses.houseBits[peer];
+                if (set == 0)
+                    return false;
+                if (AtMostOneCandidate(set))
+                    queue[pending++] = static_cast<std::uint8_t>(peer);
+            }
         }
     }
     return true;
@@ -193,6 +222,7 @@ bool RemoveFromSegment(Grid& grid, const std::uint8_t* segment, Mask bits, bool&
         Mask& set = grid.candidates[segment[k]];
         if (!(set & bits))
             continue;
+        ForgetCandidates(grid, segment[k], static_cast<Mask>(set & bits));
         set = static_cast<Mask>(set & ~bits);
         if (set == 0)
             return false;
@@ -334,6 +364,8 @@ bool Enter(const Luach& board, Grid& grid)
         grid.candidates[cell] = kEveryCandidate;
         grid.placed[cell] = false;
     }
+    for (CellBoard& holders : grid.holders)
+        holders = CellBoard{{~std::uint64_t{0}, (std::uint64_t{1} << 17) - 1}};
     for (Mask& settled : grid.settled)
         settled = 0;
     grid.unscanned = (1u << 27) - 1;
