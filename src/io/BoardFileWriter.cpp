@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
@@ -127,7 +128,9 @@ constexpr int kNotRenamed = 2;
 // name of its own in the folder of prefix, renamed over target at once. A
 // kill of the program between those two calls would leave that name behind,
 // so both are made by a child of vfork, a process of its own that a kill of
-// the program does not reach; the program waits for it as for any call.
+// the program does not reach; the program waits for it as for any call. The
+// child runs with every signal blocked, so that no handler of the program
+// runs in it and a Ctrl+C to the whole group does not stop it either.
 // false when target was not replaced (nothing is then left).
 bool RenameUnnamedOver(int fd, const std::string& prefix, const std::string& target)
 {
@@ -138,7 +141,12 @@ bool RenameUnnamedOver(int fd, const std::string& prefix, const std::string& tar
         const char* temporary = name.c_str();
         const char* selfPath = self.c_str();
         const char* targetPath = target.c_str();
+        sigset_t all, previous;
+        sigfillset(&all);
+        pthread_sigmask(SIG_SETMASK, &all, &previous);
         const pid_t child = vfork();
+        if (child != 0)
+            pthread_sigmask(SIG_SETMASK, &previous, nullptr);
         if (child < 0)
             return false;
         if (child == 0) {
