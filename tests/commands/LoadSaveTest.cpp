@@ -3,6 +3,7 @@
 // replacement and failure rules of Save.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -74,6 +75,46 @@ TEST(OnLoad, ShortSignedAndLongRows)
     };
     EXPECT_EQ(Rows(dialog), expected);
     EXPECT_EQ(dialog.filledCells.Text(), "24") << "negative values count as filled";
+}
+
+TEST(OnLoad, EightyOneIntegersReadAsTheCellsTheyAre)
+{
+    std::string spaced;  // kDigitRows as nine lines of nine integers
+    for (const std::string& row : kDigitRows)
+        spaced += row + "\n";
+    std::string rows;  // the same as nine integers, then a tenth
+    for (std::string row : kDigitRows) {
+        row.erase(std::remove(row.begin(), row.end(), ' '), row.end());
+        rows += row + "\n";
+    }
+    struct Case {
+        const char* name;
+        std::string text;
+        std::vector<std::string> rows;
+    };
+    const std::vector<std::string> firstNineIntegers = {
+        "0 0 0 0 0 0 0 0 5", "0 0 0 0 0 0 0 0 3", "0 0 0 0 0 0 0 0 0", "0 0 0 0 0 0 0 0 0", "0 0 0 0 0 0 0 0 7",
+        "0 0 0 0 0 0 0 0 0", "0 0 0 0 0 0 0 0 0", "0 0 0 0 0 0 0 0 0", "0 0 0 0 0 0 0 0 0",
+    };
+    const Case cases[] = {
+        {"nine lines of nine integers", spaced, kDigitRows},
+        {"the same with a byte-order mark and tabs", "\xEF\xBB\xBF" + spaced.substr(0, 3) + "\t" + spaced.substr(4),
+         kDigitRows},
+        {"nine integers whole, as before", rows, kDigitRows},
+        // Integers left over, but no 81-cell text: the first nine, as before.
+        {"nine integers and a tenth", rows + "7\n", kDigitRows},
+        {"80 integers", spaced.substr(0, spaced.size() - 2) + "\n", firstNineIntegers},
+    };
+    for (const Case& c : cases) {
+        ScopedWorkDir dir;
+        WriteText(dir.Run() + "/board.txt", c.text);
+        TextDialog dialog;
+        ScriptedChooser chooser;
+        chooser.loadPaths = {dir.Run() + "/board.txt"};
+        OnLoad(dialog, chooser);
+        EXPECT_EQ(Rows(dialog), c.rows) << c.name;
+        EXPECT_EQ(dialog.message.Text(), "") << c.name;
+    }
 }
 
 TEST(OnLoad, CancelChangesNothing)
