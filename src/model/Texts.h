@@ -43,6 +43,9 @@ inline constexpr char kRateNotUnique[] = "Rate: not unique.";
 inline constexpr char kRateNoSolution[] = "Rate: no solution.";
 std::string RateMessage(const std::string& level, int scoreTenths, const std::string& technique, int steps);
 
+// Save, when the board held marks.
+inline constexpr char kSaveMarkedCellsAsZero[] = "Save: marked cells written as 0.";
+
 // The text a cell shows where a digit repeats.
 inline constexpr char kCollisionMark[] = "-3";
 

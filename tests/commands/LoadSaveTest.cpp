@@ -229,19 +229,28 @@ TEST(OnSave, WritesTheValuesOfTheCells)
     chooser.savePath = dir.Run() + "/board.txt";
     OnSave(dialog, chooser);
 
+    // The mark is written as an empty cell, so the file loads back as the
+    // board shown with its marks emptied; the message says so.
     EXPECT_EQ(ReadFile(chooser.savePath),
-              "500000000\n000050000\n0000-30000\n000000000\n000000000\n000000000\n000000000\n000000000\n000000000\n");
+              "500000000\n000050000\n000000000\n000000000\n000000000\n000000000\n000000000\n000000000\n000000000\n");
     EXPECT_TRUE(chooser.replaceAsked.empty()) << "a new file needs no confirmation";
-    EXPECT_EQ(dialog.message.Text(), "");
+    EXPECT_EQ(dialog.message.Text(), text::kSaveMarkedCellsAsZero);
     EXPECT_EQ(dialog.filledCells.Text(), "3") << "the grid check ran";
+    EXPECT_EQ(dialog.cells[22].Text(), "-3") << "the board itself keeps its mark";
     EXPECT_TRUE(dialog.alerts.empty());
 
-    // The sign ends row 2's integer, so the file does not read back the same.
     TextDialog loaded;
     chooser.loadPaths = {chooser.savePath};
     OnLoad(loaded, chooser);
+    EXPECT_EQ(Rows(loaded)[0], "5 0 0 0 0 0 0 0 0");
+    EXPECT_EQ(Rows(loaded)[1], "0 0 0 0 5 0 0 0 0");
     EXPECT_EQ(Rows(loaded)[2], "0 0 0 0 0 0 0 0 0");
-    EXPECT_EQ(Rows(loaded)[3], "0 0 0 0 -3 0 0 0 0");
+    EXPECT_EQ(Rows(loaded)[8], "0 0 0 0 0 0 0 0 0");
+
+    // Without marks the message box is emptied, as before.
+    dialog.cells[22].SetText("0");
+    OnSave(dialog, chooser);
+    EXPECT_EQ(dialog.message.Text(), "");
 }
 
 TEST(OnSave, RoundTripOfDigitBoards)
