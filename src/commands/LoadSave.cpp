@@ -51,9 +51,17 @@ void OnSave(DialogControls& dialog, FileChooser& chooser)
         if (probe == kSaveRefused) {
             dialog.Alert(text::kCannotSave);
         } else if (probe == kSaveCreates || chooser.ConfirmReplace(path)) {
-            if (WriteBoardFile(path, FormatBoardText(GridValues(dialog.Cells()))) == kBoardWritten) {
+            // A mark such as -3 would write a row that reads back as two
+            // integers; the file holds the board with its marks emptied.
+            Luach values = GridValues(dialog.Cells());
+            bool marked = false;
+            for (int& v : values.cells) {
+                marked = marked || v < 0 || v > 9;
+                v = v < 0 || v > 9 ? 0 : v;
+            }
+            if (WriteBoardFile(path, FormatBoardText(values)) == kBoardWritten) {
                 RunTypeCommand();
-                dialog.Message().SetText("");
+                dialog.Message().SetText(marked ? text::kSaveMarkedCellsAsZero : "");
             } else {
                 dialog.Alert(text::kCannotSave);
             }

@@ -36,6 +36,8 @@ BoardLoad LoadBoardFile(const std::string& path, Luach& board)
     // A file without nine integers may hold the board as one line.
     if (read == kBoardNotNineIntegers && ReadOneLineBoard(fd, board))
         read = kBoardRead;
+    else if (read == kBoardRead)
+        ReadOneLineBoardOverIntegersLeft(fd, board);
     close(fd);
     if (read == kBoardReadError)
         return BoardLoad::ReadError;

@@ -8,10 +8,14 @@
 #include "io/BoardFile.h"
 #include "model/BoardLine.h"
 
-bool ReadOneLineBoard(int fd, Luach& board)
+namespace {
+
+// The whole file, or false when it cannot be read or is longer than
+// kOneLineFileLimit.
+bool ReadWholeSmallFile(int fd, std::string& text)
 {
     // One byte more than the limit tells a file at the limit from a longer one.
-    std::string text(kOneLineFileLimit + 1, '\0');
+    text.assign(kOneLineFileLimit + 1, '\0');
     size_t size = 0;
     while (size < text.size()) {
         const ssize_t got = pread(fd, &text[size], text.size() - size, static_cast<off_t>(size));
@@ -25,8 +29,31 @@ bool ReadOneLineBoard(int fd, Luach& board)
     }
     if (size > kOneLineFileLimit)
         return false;
-    std::string_view board81(text.data(), size);
+    text.resize(size);
+    return true;
+}
+
+}  // namespace
+
+bool ReadOneLineBoard(int fd, Luach& board)
+{
+    std::string text;
+    if (!ReadWholeSmallFile(fd, text))
+        return false;
+    std::string_view board81(text);
     if (board81.substr(0, kByteOrderMark.size()) == kByteOrderMark)
         board81.remove_prefix(kByteOrderMark.size());
     return ParseBoardText(board81, board);
+}
+
+bool ReadOneLineBoardOverIntegersLeft(int fd, Luach& board)
+{
+    std::string text;
+    if (!ReadWholeSmallFile(fd, text))
+        return false;
+    BoardScanner nineIntegers;
+    const size_t used = nineIntegers.Feed(text.data(), text.size());
+    if (text.find_first_of("0123456789", used) == std::string::npos)
+        return false;
+    return ReadOneLineBoard(fd, board);
 }

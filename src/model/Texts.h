@@ -47,6 +47,9 @@ std::string RateMessage(const std::string& level, int scoreTenths, const std::st
 inline constexpr char kGeneratedHead[] = "Generated: ";
 inline constexpr char kGeneratedNone[] = "Generated: no puzzle found, seed ";
 
+// Save, when the board held marks.
+inline constexpr char kSaveMarkedCellsAsZero[] = "Save: marked cells written as 0.";
+
 // The text a cell shows where a digit repeats.
 inline constexpr char kCollisionMark[] = "-3";
 

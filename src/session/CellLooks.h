@@ -1,6 +1,7 @@
 // The look of the 81 cells, apart from any widget: each cell's kind, whether
 // it is marked ambiguous, whether its digit repeats in its row, column or box,
-// whether it is highlighted around the focused cell, and the text its
+// whether it is highlighted around the focused cell (its row, column and
+// box, and the cells holding its digit), and the text its
 // description was made from. It knows which cells changed since the looks
 // were last drawn, so a step redraws only those. The dialog draws it.
 #pragma once
@@ -59,7 +60,7 @@ public:
     bool CandidatesShown() const { return candidatesShown_; }
 
     // The focused cell (0..80), or -1 when no cell has the focus.
-    void SetFocusCell(int cell) { focusCell_ = cell; }
+    void SetFocusCell(int cell);
 
     // The looks for the cell texts now shown (row by row).
     void Follow(const std::string texts[81]);

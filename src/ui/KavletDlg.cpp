@@ -3,6 +3,7 @@
 // cells or close the dialog.
 #include "ui/KavletDlg.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -29,10 +30,18 @@ CKavletDlg::CKavletDlg(QWidget* parent)
     nameControls();
     applyCellStyle();
     showBoardLooks();
+    m_focusWatch = connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { followFocus(now); });
+    // The first keys typed enter digits, from the top left cell.
+    cellButton(0)->setFocus(Qt::OtherFocusReason);
     m_history.Open(KavletStateFolder(), TakeSnapshot(*this, m_looks.Kinds()), [](const std::string& notice) {
         std::fprintf(stderr, "kavlet: %s\n", notice.c_str());
     });
     updateActions();
+}
+
+CKavletDlg::~CKavletDlg()
+{
+    disconnect(m_focusWatch);
 }
 
 ListControl& CKavletDlg::Mode()

@@ -31,6 +31,7 @@ class CKavletDlg : public QDialog, public DialogControls {
 
 public:
     explicit CKavletDlg(QWidget* parent = nullptr);
+    ~CKavletDlg() override;
 
     Control& Message() override { return m_message; }
     Control& FilledCells() override { return m_filledCells; }
@@ -108,6 +109,9 @@ private:
     // that paints them, the message's tooltip.
     void showBoardLooks(const std::string texts[81]);
     void showBoardLooks();
+    void drawLooks();
+    // The looks around the focused cell follow the focus.
+    void followFocus(QWidget* focused);
     void showAmbiguous(const bool ambiguous[81]);
     QString cellStyleSheet() const;
     void applyCellStyle();
@@ -135,6 +139,8 @@ private:
     HintLadder m_hints;
     Symmetry m_symmetry = Symmetry::Rotate180;
     QMenu* m_levelMenu = nullptr;
+    // Qt reports focus changes while the widgets go, after the members.
+    QMetaObject::Connection m_focusWatch;
 
     struct Actions {
         QAction* undo = nullptr;

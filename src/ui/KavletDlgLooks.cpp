@@ -27,13 +27,6 @@ const char* HintMarkName(HintMark mark)
     return "";
 }
 
-QColor Mix(const QColor& a, const QColor& b, double share)
-{
-    return QColor::fromRgbF(static_cast<float>(a.redF() * share + b.redF() * (1 - share)),
-                            static_cast<float>(a.greenF() * share + b.greenF() * (1 - share)),
-                            static_cast<float>(a.blueF() * share + b.blueF() * (1 - share)));
-}
-
 }  // namespace
 
 QString CKavletDlg::cellStyleSheet() const
@@ -42,23 +35,38 @@ QString CKavletDlg::cellStyleSheet() const
     const QColor text = colours.color(QPalette::ButtonText);
     const QColor face = colours.color(QPalette::Button);
     const bool dark = text.lightness() > face.lightness();
-    const QColor faint = Mix(text, face, 0.4);
-    const QColor found = dark ? QColor(0x78, 0xb8, 0xff) : QColor(0x1a, 0x5f, 0xb4);
-    const QColor mark = dark ? QColor(0xff, 0x7b, 0x72) : QColor(0xc0, 0x1c, 0x28);
-    // Where two solutions differ: an amber ground behind whatever the cell
-    // shows, its text colour kept.
-    const QColor ambiguous = dark ? QColor(0x6b, 0x4e, 0x00) : QColor(0xff, 0xd8, 0x6b);
+    // Each text colour keeps a contrast of at least 4.5:1 on each ground, in
+    // the light and the dark palette (tests/ui/tst_kavletlooks.cpp).
+    const QColor faint(dark ? "#b4b4b4" : "#595959");
+    const QColor found(dark ? "#8fc6ff" : "#0a4a94");
+    const QColor tried(dark ? "#e2b0ff" : "#6b2f8a");
+    const QColor mark(dark ? "#ffa39c" : "#a0101a");
+    const QColor frame = colours.color(QPalette::Mid);
+    // The grounds, from the weakest: the focused cell's houses and digit,
+    // where two solutions differ (amber), a digit that repeats (red, with a
+    // red frame so that it does not rest on colour alone).
+    const QColor highlighted(dark ? "#28384c" : "#dbe6f3");
+    const QColor ambiguous(dark ? "#4a3500" : "#ffdb70");
+    const QColor conflict(dark ? "#5a1c1c" : "#ffd3d3");
     // A hint's cells: green grounds, the target the stronger one.
-    const QColor proof = dark ? QColor(0x1f, 0x4d, 0x2b) : QColor(0xd4, 0xf0, 0xd8);
-    const QColor target = dark ? QColor(0x2e, 0x6b, 0x3c) : QColor(0x9f, 0xe0, 0xa9);
-    return QStringLiteral("CCellButton[kind=\"empty\"] { color: %1; }"
-                          "CCellButton[kind=\"given\"] { font-weight: bold; }"
-                          "CCellButton[kind=\"found\"] { color: %2; }"
-                          "CCellButton[kind=\"mark\"] { color: %3; font-weight: bold; }"
-                          "CCellButton[ambiguous=\"true\"] { background-color: %4; }"
-                          "CCellButton[hint=\"proof\"] { background-color: %5; }"
-                          "CCellButton[hint=\"target\"] { background-color: %6; }")
-        .arg(faint.name(), found.name(), mark.name(), ambiguous.name(), proof.name(), target.name());
+    const QColor proof(dark ? "#1a3320" : "#dcf2df");
+    const QColor target(dark ? "#2a4a30" : "#b8e6bf");
+    const QColor ring(dark ? "#78aeed" : "#1c71d8");
+    return QStringLiteral("CCellButton { background-color: %1; border: 1px solid %2; border-radius: 2px; }"
+                          "CCellButton:pressed { background-color: %3; }"
+                          "CCellButton[kind=\"empty\"] { color: %4; }"
+                          "CCellButton[kind=\"given\"] { color: %5; font-weight: bold; }"
+                          "CCellButton[kind=\"found\"] { color: %6; }"
+                          "CCellButton[kind=\"tried\"] { color: %7; font-style: italic; }"
+                          "CCellButton[kind=\"mark\"] { color: %8; font-weight: bold; }"
+                          "CCellButton[highlighted=\"true\"] { background-color: %3; }"
+                          "CCellButton[ambiguous=\"true\"] { background-color: %9; }"
+                          "CCellButton[conflict=\"true\"] { background-color: %10; border: 1px solid %8; }"
+                          "CCellButton[hint=\"proof\"] { background-color: %12; }"
+                          "CCellButton[hint=\"target\"] { background-color: %13; }"
+                          "CCellButton:focus { border: 2px solid %11; }")
+        .arg(face.name(), frame.name(), highlighted.name(), faint.name(), text.name(), found.name(), tried.name(),
+             mark.name(), ambiguous.name(), conflict.name(), ring.name(), proof.name(), target.name());
 }
 
 void CKavletDlg::applyCellStyle()
@@ -86,6 +94,22 @@ void CKavletDlg::showBoardLooks()
 void CKavletDlg::showBoardLooks(const std::string texts[81])
 {
     m_looks.Follow(texts);
+    drawLooks();
+}
+
+void CKavletDlg::followFocus(QWidget* focused)
+{
+    int cell = -1;
+    for (int i = 0; i < 81 && cell < 0; ++i) {
+        if (cellButton(i) == focused)
+            cell = i;
+    }
+    m_looks.SetFocusCell(cell);
+    drawLooks();
+}
+
+void CKavletDlg::drawLooks()
+{
     m_looks.DrawChanged([this](int i, const CellLook& look, const CellLook* drawn) {
         QPushButton* cell = cellButton(i);
         const bool restyle = !drawn || drawn->kind != look.kind || drawn->ambiguous != look.ambiguous
@@ -97,6 +121,8 @@ void CKavletDlg::showBoardLooks(const std::string texts[81])
             cell->setProperty("kind", QByteArray(KindName(look.kind)));
             cell->setProperty("ambiguous", look.ambiguous);
             cell->setProperty("hint", QByteArray(HintMarkName(look.hint)));
+            cell->setProperty("conflict", look.conflict);
+            cell->setProperty("highlighted", look.highlighted);
             // A style sheet reads a dynamic property only when the widget
             // is polished again.
             cell->style()->unpolish(cell);

@@ -3,6 +3,7 @@
 // replacement and failure rules of Save.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -74,6 +75,46 @@ TEST(OnLoad, ShortSignedAndLongRows)
     };
     EXPECT_EQ(Rows(dialog), expected);
     EXPECT_EQ(dialog.filledCells.Text(), "24") << "negative values count as filled";
+}
+
+TEST(OnLoad, EightyOneIntegersReadAsTheCellsTheyAre)
+{
+    std::string spaced;  // kDigitRows as nine lines of nine integers
+    for (const std::string& row : kDigitRows)
+        spaced += row + "\n";
+    std::string rows;  // the same as nine integers, then a tenth
+    for (std::string row : kDigitRows) {
+        row.erase(std::remove(row.begin(), row.end(), ' '), row.end());
+        rows += row + "\n";
+    }
+    struct Case {
+        const char* name;
+        std::string text;
+        std::vector<std::string> rows;
+    };
+    const std::vector<std::string> firstNineIntegers = {
+        "0 0 0 0 0 0 0 0 5", "0 0 0 0 0 0 0 0 3", "0 0 0 0 0 0 0 0 0", "0 0 0 0 0 0 0 0 0", "0 0 0 0 0 0 0 0 7",
+        "0 0 0 0 0 0 0 0 0", "0 0 0 0 0 0 0 0 0", "0 0 0 0 0 0 0 0 0", "0 0 0 0 0 0 0 0 0",
+    };
+    const Case cases[] = {
+        {"nine lines of nine integers", spaced, kDigitRows},
+        {"the same with a byte-order mark and tabs", "\xEF\xBB\xBF" + spaced.substr(0, 3) + "\t" + spaced.substr(4),
+         kDigitRows},
+        {"nine integers whole, as before", rows, kDigitRows},
+        // Integers left over, but no 81-cell text: the first nine, as before.
+        {"nine integers and a tenth", rows + "7\n", kDigitRows},
+        {"80 integers", spaced.substr(0, spaced.size() - 2) + "\n", firstNineIntegers},
+    };
+    for (const Case& c : cases) {
+        ScopedWorkDir dir;
+        WriteText(dir.Run() + "/board.txt", c.text);
+        TextDialog dialog;
+        ScriptedChooser chooser;
+        chooser.loadPaths = {dir.Run() + "/board.txt"};
+        OnLoad(dialog, chooser);
+        EXPECT_EQ(Rows(dialog), c.rows) << c.name;
+        EXPECT_EQ(dialog.message.Text(), "") << c.name;
+    }
 }
 
 TEST(OnLoad, CancelChangesNothing)
@@ -188,19 +229,28 @@ TEST(OnSave, WritesTheValuesOfTheCells)
     chooser.savePath = dir.Run() + "/board.txt";
     OnSave(dialog, chooser);
 
+    // The mark is written as an empty cell, so the file loads back as the
+    // board shown with its marks emptied; the message says so.
     EXPECT_EQ(ReadFile(chooser.savePath),
-              "500000000\n000050000\n0000-30000\n000000000\n000000000\n000000000\n000000000\n000000000\n000000000\n");
+              "500000000\n000050000\n000000000\n000000000\n000000000\n000000000\n000000000\n000000000\n000000000\n");
     EXPECT_TRUE(chooser.replaceAsked.empty()) << "a new file needs no confirmation";
-    EXPECT_EQ(dialog.message.Text(), "");
+    EXPECT_EQ(dialog.message.Text(), text::kSaveMarkedCellsAsZero);
     EXPECT_EQ(dialog.filledCells.Text(), "3") << "the grid check ran";
+    EXPECT_EQ(dialog.cells[22].Text(), "-3") << "the board itself keeps its mark";
     EXPECT_TRUE(dialog.alerts.empty());
 
-    // The sign ends row 2's integer, so the file does not read back the same.
     TextDialog loaded;
     chooser.loadPaths = {chooser.savePath};
     OnLoad(loaded, chooser);
+    EXPECT_EQ(Rows(loaded)[0], "5 0 0 0 0 0 0 0 0");
+    EXPECT_EQ(Rows(loaded)[1], "0 0 0 0 5 0 0 0 0");
     EXPECT_EQ(Rows(loaded)[2], "0 0 0 0 0 0 0 0 0");
-    EXPECT_EQ(Rows(loaded)[3], "0 0 0 0 -3 0 0 0 0");
+    EXPECT_EQ(Rows(loaded)[8], "0 0 0 0 0 0 0 0 0");
+
+    // Without marks the message box is emptied, as before.
+    dialog.cells[22].SetText("0");
+    OnSave(dialog, chooser);
+    EXPECT_EQ(dialog.message.Text(), "");
 }
 
 TEST(OnSave, RoundTripOfDigitBoards)

@@ -26,11 +26,16 @@ const KindCase kCases[] = {
     {"a given digit left alone stays given", BoardChange::Edit, CellKind::Given, "5", "5", CellKind::Given},
     {"a found digit rewritten the same is given", BoardChange::Edit, CellKind::Found, "5", " 5", CellKind::Given},
     {"a loaded digit is given", BoardChange::Replace, CellKind::Found, "5", "5", CellKind::Given},
-    {"a digit the solve placed is found", BoardChange::Solve, CellKind::Empty, " 0", "7", CellKind::Found},
+    // The board around cell 40 is no solution, so what the solve placed is tried.
+    {"a digit the solve placed on a board it left unfinished is tried", BoardChange::Solve, CellKind::Empty, " 0",
+     "7", CellKind::Tried},
     {"a digit on the board when the solve began is given", BoardChange::Solve, CellKind::Found, "7", "7",
      CellKind::Given},
     {"a written digit read back the same is given", BoardChange::Solve, CellKind::Given, " 7", "7", CellKind::Given},
-    {"a digit the solve changed is found", BoardChange::Solve, CellKind::Given, "3", "7", CellKind::Found},
+    {"a digit the unfinished solve changed is tried", BoardChange::Solve, CellKind::Given, "3", "7", CellKind::Tried},
+    {"a tried digit left alone by an edit stays tried", BoardChange::Edit, CellKind::Tried, "5", "5",
+     CellKind::Tried},
+    {"a tried digit entered over is given", BoardChange::Edit, CellKind::Tried, "5", " 6", CellKind::Given},
     {"a collision marker is a mark", BoardChange::Edit, CellKind::Given, "5", "-3", CellKind::Mark},
     {"a contradiction of a solve is a mark", BoardChange::Solve, CellKind::Empty, "0", "-5", CellKind::Mark},
     {"a value above 9 is a mark", BoardChange::Replace, CellKind::Empty, "0", "12", CellKind::Mark},
@@ -77,15 +82,62 @@ TEST(CellKinds, ALoadThatChangedNothingKeepsTheFoundDigits)
     EXPECT_EQ(kinds[1], CellKind::Given);
 }
 
+TEST(CellKinds, ASolveIsFoundOnlyWhereItLeftASolution)
+{
+    const std::string solved = "534678912672195348198342567859761423426853791713924856961537284287419635345286179";
+    struct Case {
+        const char* name;
+        int changed;         // a cell of the solution changed after the solve, or -1
+        const char* text;    // to this
+        CellKind placedKind;
+    };
+    const Case cases[] = {
+        {"a solution", -1, "", CellKind::Found},
+        {"one cell left empty", 80, "0", CellKind::Tried},
+        {"a digit repeated", 80, "8", CellKind::Tried},
+        {"a mark left", 80, "-3", CellKind::Tried},
+    };
+    for (const Case& c : cases) {
+        std::string before[81], after[81];
+        CellKind kinds[81] = {};
+        for (int i = 0; i < 81; ++i) {
+            before[i] = i < 30 ? std::string(1, solved[static_cast<size_t>(i)]) : "0";
+            after[i] = std::string(1, solved[static_cast<size_t>(i)]);
+        }
+        if (c.changed >= 0)
+            after[c.changed] = c.text;
+        UpdateKinds(kinds, before, after, BoardChange::Solve);
+        EXPECT_EQ(kinds[0], CellKind::Given) << c.name;
+        EXPECT_STREQ(KindName(kinds[40]), KindName(c.placedKind)) << c.name;
+    }
+}
+
 TEST(CellKinds, NamesAndDescriptions)
 {
     EXPECT_STREQ(KindName(CellKind::Empty), "empty");
     EXPECT_STREQ(KindName(CellKind::Given), "given");
     EXPECT_STREQ(KindName(CellKind::Found), "found");
     EXPECT_STREQ(KindName(CellKind::Mark), "mark");
-    const std::pair<const char*, const char*> descriptions[] = {
-        {" 0", "empty"}, {"0", "empty"}, {" 5", "5"}, {"9", "9"}, {"-3", "-3"}, {"", "empty"},
+    EXPECT_STREQ(KindName(CellKind::Tried), "tried");
+    struct Case {
+        const char* text;
+        CellKind kind;
+        bool ambiguous, conflict;
+        const char* description;
     };
-    for (const auto& [text, description] : descriptions)
-        EXPECT_EQ(CellDescription(text), description) << '"' << text << '"';
+    const Case cases[] = {
+        {" 0", CellKind::Empty, false, false, "empty"},
+        {"0", CellKind::Empty, false, false, "empty"},
+        {"", CellKind::Empty, false, false, "empty"},
+        {" 5", CellKind::Given, false, false, "5, given"},
+        {"7", CellKind::Found, false, false, "7, found"},
+        {"4", CellKind::Tried, false, false, "4, tried"},
+        {"-3", CellKind::Mark, false, false, "-3, repeated digit"},
+        {"-5", CellKind::Mark, false, false, "-5, mark"},
+        {" 0", CellKind::Empty, true, false, "empty, ambiguous"},
+        {"6", CellKind::Given, false, true, "6, given, conflict"},
+        {"6", CellKind::Given, true, true, "6, given, ambiguous, conflict"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(CellDescription(c.text, c.kind, c.ambiguous, c.conflict), c.description) << '"' << c.text << '"';
 }

@@ -179,6 +179,8 @@ void tst_KavletCheck::ambiguousCellsArePaintedUntilTheBoardChanges()
     ShowActive(dialog);
     EnterBoard(dialog, twoWay);
     QPushButton* marked = Cell(dialog, rectangle[0] / 9, rectangle[0] % 9);
+    // The focus where the keys below press, since it highlights its houses.
+    Cell(dialog, 8, 8)->setFocus();
     const QImage plain = marked->grab().toImage();
 
     PressOnCell(dialog, Qt::Key_K, Qt::ControlModifier);

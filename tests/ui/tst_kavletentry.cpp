@@ -556,14 +556,14 @@ void tst_KavletEntry::accessibleNamesAndTooltips()
 
     Focus(Cell(dialog, 2, 7));
     Press(dialog, Qt::Key_4);
-    QCOMPARE(AccessibleText(Cell(dialog, 2, 7), QAccessible::Description), QString("4"));
+    QCOMPARE(AccessibleText(Cell(dialog, 2, 7), QAccessible::Description), QString("4, given"));
     // Undo and redo bring the description back with the text, and with it
     // the kind the cell had.
     Press(dialog, Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(AccessibleText(Cell(dialog, 2, 7), QAccessible::Description), QString("empty"));
     QCOMPARE(Kind(dialog, 2, 7), QString("empty"));
     Press(dialog, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
-    QCOMPARE(AccessibleText(Cell(dialog, 2, 7), QAccessible::Description), QString("4"));
+    QCOMPARE(AccessibleText(Cell(dialog, 2, 7), QAccessible::Description), QString("4, given"));
     QCOMPARE(Kind(dialog, 2, 7), QString("given"));
 
     QVERIFY(Edit(dialog, ControlId::kSolutions)->toolTip().contains("1008"));

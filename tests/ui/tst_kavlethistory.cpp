@@ -22,16 +22,18 @@ namespace {
 
 const char kChildArgument[] = "--clicking-child";
 
-// The cell the child clicks in its command number n (1, 2, ...).
+// The cell the child clicks in its command number n (1, 2, ...). Its first
+// click, command 0, sets the top left cell to 1 for good, so that no board
+// of the run is the empty start board, which is no step to undo to.
 int ClickedCell(int n)
 {
-    return (n * 13) % 81;
+    return n == 0 ? 0 : 1 + (n * 13) % 80;
 }
 
 // The board after the child's first n commands, as Board() reads it.
 std::string BoardAfterClicks(int n)
 {
-    int clicks[81] = {};
+    int clicks[81] = {1};
     for (int k = 1; k <= n; ++k)
         ++clicks[ClickedCell(k)];
     std::string board;
@@ -47,7 +49,7 @@ int RunClickingChild()
     CKavletDlg dialog;
     dialog.show();
     QCoreApplication::processEvents();
-    for (int n = 1; n <= 100000; ++n) {
+    for (int n = 0; n <= 100000; ++n) {
         const int cell = ClickedCell(n);
         Cell(dialog, cell / 9, cell % 9)->click();
         std::printf("%d\n", n);
@@ -183,7 +185,7 @@ void tst_KavletHistory::aKilledKavletRestartsAtMostOneCommandBehind()
             if (!line.isEmpty())
                 reported = line.toInt();
         }
-        QVERIFY(reported > 0);
+        QVERIFY(reported > 0 || reports.first() == "0");
 
         qputenv("XDG_STATE_HOME", state.toLocal8Bit());
         CKavletDlg dialog;
