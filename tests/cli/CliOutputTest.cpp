@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/mount.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -107,6 +108,27 @@ TEST(CliOutput, TraceOnAFullFileSystemIsNamedAndFails)
     if (mounted) {
         EXPECT_EQ(umount("small"), 0);
     }
+}
+
+// Under a file-size limit a trace write fails (kavlet-cli's own signal
+// setup) instead of ending the run by SIGXFSZ: the trace is named, every
+// line is still answered.
+TEST(CliOutput, TracePastTheFileSizeLimitIsNamedAndFails)
+{
+    ScopedWorkDir dir;
+    WriteText("puzzles.txt", FirstPuzzles(3));
+    rlimit before;
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &before), 0);
+    rlimit limited = before;
+    limited.rlim_cur = 16 * 1024;  // the soft limit only, so that it can be raised again
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
+    const CliResult result = RunCli({"solve", "--trace-dir", "traces", "puzzles.txt"});
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &before), 0);
+    EXPECT_EQ(result.signal, 0) << "ended by signal " << result.signal;
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(Lines(result.out).size(), 3u);
+    EXPECT_GE(Occurrences(result.err, ".dump: File too large\n"), 1u) << result.err;
+    EXPECT_EQ(Occurrences(result.err, "kavlet-cli: traces/"), Lines(result.err).size()) << result.err;
 }
 
 TEST(CliOutput, BadLineIsShownWithItsBytesEscaped)

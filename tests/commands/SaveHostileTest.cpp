@@ -36,7 +36,6 @@
 
 namespace {
 
-constexpr char kCannotSave[] = "Image failed save";
 const std::string kOldPuzzle = "..5..8.2.7.6....1...45.......7.4..51........3......64.1....728.478.3..6.6.2.1.4..";
 const std::string kNewPuzzle = "534678912672195348198342567859761423426853791713924856961537284287419635345286179";
 
