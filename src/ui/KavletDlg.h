@@ -66,6 +66,7 @@ private Q_SLOTS:
     void checkPuzzle();
     void showSolution();
     void showAbout();
+    void showHelp();
     // KavletDlgHistory.cpp.
     void undo();
     void redo();
@@ -134,6 +135,12 @@ private:
         QAction* paste = nullptr;
         QAction* check = nullptr;
         QAction* showSolution = nullptr;
+        QAction* load = nullptr;
+        QAction* save = nullptr;
+        QAction* clear = nullptr;
+        QAction* solve = nullptr;
+        QAction* generate = nullptr;
+        QAction* help = nullptr;
         QAction* about = nullptr;
     } m_actions;
 };

@@ -4,18 +4,27 @@
 #include <algorithm>
 #include <iterator>
 
+#include "session/MessageMeanings.h"
 #include "ui/KavletDlg.h"
 
 void CKavletDlg::runStep(BoardChange change, const std::function<void()>& command)
 {
     const BoardSnapshot before = TakeSnapshot(*this, m_looks.Kinds());
+    const unsigned messagesBefore = m_message.Writes();
     {
         const PaintThrottle::Command held(m_throttle);
         command();
     }
     BoardSnapshot after = TakeSnapshot(*this, m_looks.Kinds());
-    if (!std::equal(std::begin(before.cells), std::end(before.cells), std::begin(after.cells)))
+    if (!std::equal(std::begin(before.cells), std::end(before.cells), std::begin(after.cells))) {
         m_looks.ClearAmbiguous();
+        // A message of Kavlet's own about the board before goes with it,
+        // unless the command said it anew.
+        if (m_message.Writes() == messagesBefore && IsOwnMessage(after.message)) {
+            m_message.SetText("");
+            after.message.clear();
+        }
+    }
     UpdateKinds(m_looks.Kinds(), before.cells, after.cells, change);
     std::copy(m_looks.Kinds(), m_looks.Kinds() + 81, std::begin(after.kinds));
     m_history.Record(before, after);

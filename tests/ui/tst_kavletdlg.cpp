@@ -398,7 +398,8 @@ void tst_KavletDlg::aboutBoxFromContextMenu()
     QApplication::sendEvent(&dialog, &event);
 
     QCOMPARE(entries, QStringList({"&Undo", "&Redo", "-", "&Copy board", "&Paste board", "-", "Chec&k puzzle",
-                                   "Show &solution", "-", "&About Kavlet..."}));
+                                   "Show &solution", "-", "&Load...", "Sa&ve...", "Cl&ear", "&GO - Solve",
+                                   "Ge&nerate", "-", "Keys and comman&ds...", "&About Kavlet..."}));
     QCOMPARE(title, QString("About Kavlet"));
     QVERIFY(texts.contains("Kavlet Version 1.0"));
     QCOMPARE(texts.size(), 2);
