@@ -43,6 +43,9 @@ inline constexpr char kRateNotUnique[] = "Rate: not unique.";
 inline constexpr char kRateNoSolution[] = "Rate: no solution.";
 std::string RateMessage(const std::string& level, int scoreTenths, const std::string& technique, int steps);
 
+// What every hint says begins so.
+inline constexpr char kHintHead[] = "Hint: ";
+
 // Generate by level: "Generated: Hard, 4.4 (XYZ-Wing), seed 42."
 inline constexpr char kGeneratedHead[] = "Generated: ";
 inline constexpr char kGeneratedNone[] = "Generated: no puzzle found, seed ";
@@ -64,6 +67,12 @@ inline constexpr char kMenuCopyBoard[] = "&Copy board";
 inline constexpr char kMenuPasteBoard[] = "&Paste board";
 inline constexpr char kMenuCheckPuzzle[] = "Chec&k puzzle";
 inline constexpr char kMenuShowSolution[] = "Show &solution";
+inline constexpr char kMenuLoad[] = "&Load...";
+inline constexpr char kMenuSave[] = "Sa&ve...";
+inline constexpr char kMenuClear[] = "Cl&ear";
+inline constexpr char kMenuSolve[] = "&GO - Solve";
+inline constexpr char kMenuGenerate[] = "Ge&nerate";
+inline constexpr char kMenuHelp[] = "Keys and comman&ds...";
 inline constexpr char kMenuAbout[] = "&About Kavlet...";
 inline constexpr char kMenuHint[] = "&Hint";
 inline constexpr char kMenuApplyHint[] = "Apply hint";

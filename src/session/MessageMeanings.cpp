@@ -17,7 +17,7 @@ constexpr Meaning kMeanings[] = {
     {text::kTooManyTrials,
      "The search stopped after 20003 steps before it had tried everything; puzzles with very few digits often need "
      "more. A solution found before that is still shown, and Solutions counts those found so far, only a lower "
-     "bound. Undo (Ctrl+Z) gives back the puzzle."},
+     "bound. Undo (Ctrl+Z) gives back the puzzle; Show solution (Ctrl+Shift+K) solves it exactly."},
     {text::kBadSoduco, "A cell holds something other than 0 to 9, such as a -3 mark."},
     {text::kBoardCollision, "The puzzle repeats a digit; the cell marked -3 shows where."},
     {text::kNumbersCollision, "The puzzle repeats a digit; the cell marked -3 shows where."},
@@ -32,6 +32,9 @@ constexpr Meaning kMeanings[] = {
     {text::kCheckNoSolution, "No way to fill the board keeps to the rules; the digits given already rule each other out."},
     {text::kCheckMoreThan1008,
      "The puzzle has far too few digits: the count stopped after 1008 solutions."},
+    {text::kSaveMarkedCellsAsZero,
+     "The board held marks such as -3; the file holds 0 in their cells, so it loads back as this board with its "
+     "marks emptied."},
 };
 
 // "Check: N solutions.", N from 2 to 1008.
@@ -59,6 +62,15 @@ std::string MessageMeaning(const std::string& message)
     if (message.empty())
         return "The outcome of the last command shows here.";
     return "A message of the last command; the one left at the end of a solve tells its outcome.";
+}
+
+bool IsOwnMessage(const std::string& message)
+{
+    for (const std::string head : {text::kCheckHead, text::kRateHead, text::kHintHead, text::kGeneratedHead}) {
+        if (message.compare(0, head.size(), head) == 0)
+            return true;
+    }
+    return message == text::kBadBoardText || message == text::kSaveMarkedCellsAsZero;
 }
 
 std::string SolutionsMeaning()

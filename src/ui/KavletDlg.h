@@ -69,6 +69,7 @@ private Q_SLOTS:
     void checkPuzzle();
     void showSolution();
     void showAbout();
+    void showHelp();
     // KavletDlgHints.cpp: the logical solver's commands.
     void hint();
     void applyHint();
@@ -149,6 +150,12 @@ private:
         QAction* paste = nullptr;
         QAction* check = nullptr;
         QAction* showSolution = nullptr;
+        QAction* load = nullptr;
+        QAction* save = nullptr;
+        QAction* clear = nullptr;
+        QAction* solve = nullptr;
+        QAction* generate = nullptr;
+        QAction* help = nullptr;
         QAction* about = nullptr;
         QAction* hint = nullptr;
         QAction* applyHint = nullptr;

@@ -1,7 +1,8 @@
 // The dialog's actions, made once: each with its keys, added to the dialog so
 // that the keys work wherever the focus is in it, and listed in groups by the
 // context menu. While an edit box has the focus, the board's own keys (undo,
-// redo, copy, paste, check) are the edit box's.
+// redo, copy, paste, check) are the edit box's, and so is any other key the
+// edit box uses.
 #include <QAction>
 #include <QComboBox>
 #include <QContextMenuEvent>
@@ -66,6 +67,18 @@ void CKavletDlg::createActions()
                            &CKavletDlg::checkPuzzle);
     m_actions.showSolution = make(Text(text::kMenuShowSolution), {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_K)},
                                   &CKavletDlg::showSolution);
+    // The commands of the buttons, on their usual keys; an edit box that
+    // uses one of these keys keeps it (its own shortcut override).
+    m_actions.load = make(Text(text::kMenuLoad), Keys({QKeySequence(Qt::CTRL | Qt::Key_O)}, QKeySequence::Open),
+                          &CKavletDlg::loadBoards);
+    m_actions.save = make(Text(text::kMenuSave), Keys({QKeySequence(Qt::CTRL | Qt::Key_S)}, QKeySequence::Save),
+                          &CKavletDlg::saveBoard);
+    m_actions.clear = make(Text(text::kMenuClear), Keys({QKeySequence(Qt::CTRL | Qt::Key_N)}, QKeySequence::New),
+                           &CKavletDlg::clearGrid);
+    m_actions.solve = make(Text(text::kMenuSolve), {QKeySequence(Qt::Key_F5)}, &CKavletDlg::solve);
+    m_actions.generate = make(Text(text::kMenuGenerate), {QKeySequence(Qt::CTRL | Qt::Key_G)}, &CKavletDlg::generate);
+    m_actions.help = make(Text(text::kMenuHelp), Keys({QKeySequence(Qt::Key_F1)}, QKeySequence::HelpContents),
+                          &CKavletDlg::showHelp);
     m_actions.about = make(Text(text::kMenuAbout), {}, &CKavletDlg::showAbout);
     createHintActions();
     updateActions();
@@ -112,9 +125,11 @@ void CKavletDlg::contextMenuEvent(QContextMenuEvent* event)
     menu.addSeparator();
     menu.addActions({m_actions.check, m_actions.showSolution});
     menu.addSeparator();
+    menu.addActions({m_actions.load, m_actions.save, m_actions.clear, m_actions.solve, m_actions.generate});
+    menu.addSeparator();
     addHintItems(menu);
     // The About entry stays last, after its separator.
     menu.addSeparator();
-    menu.addAction(m_actions.about);
+    menu.addActions({m_actions.help, m_actions.about});
     menu.exec(event->globalPos());
 }

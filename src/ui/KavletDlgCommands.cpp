@@ -13,6 +13,7 @@
 #include "commands/Solve.h"
 #include "ui/ControlIds.h"
 #include "ui/KavletAbout.h"
+#include "ui/KavletHelp.h"
 #include "ui/KavletDlg.h"
 
 void CKavletDlg::stepCell(int id)
@@ -89,4 +90,10 @@ void CKavletDlg::showAbout()
 {
     CAboutDlg about(this);
     about.exec();
+}
+
+void CKavletDlg::showHelp()
+{
+    CHelpDlg help(this);
+    help.exec();
 }

@@ -4,11 +4,13 @@
 #include <algorithm>
 #include <iterator>
 
+#include "session/MessageMeanings.h"
 #include "ui/KavletDlg.h"
 
 void CKavletDlg::runStep(BoardChange change, const std::function<void()>& command)
 {
     const BoardSnapshot before = TakeSnapshot(*this, m_looks.Kinds());
+    const unsigned messagesBefore = m_message.Writes();
     {
         const PaintThrottle::Command held(m_throttle);
         command();
@@ -16,6 +18,12 @@ void CKavletDlg::runStep(BoardChange change, const std::function<void()>& comman
     BoardSnapshot after = TakeSnapshot(*this, m_looks.Kinds());
     if (!std::equal(std::begin(before.cells), std::end(before.cells), std::begin(after.cells))) {
         m_looks.ClearAmbiguous();
+        // A message of Kavlet's own about the board before goes with it,
+        // unless the command said it anew.
+        if (m_message.Writes() == messagesBefore && IsOwnMessage(after.message)) {
+            m_message.SetText("");
+            after.message.clear();
+        }
         m_looks.ClearHint();
         m_hints.Reset();
     }

@@ -400,8 +400,9 @@ void tst_KavletDlg::aboutBoxFromContextMenu()
     QApplication::sendEvent(&dialog, &event);
 
     QCOMPARE(entries, QStringList({"&Undo", "&Redo", "-", "&Copy board", "&Paste board", "-", "Chec&k puzzle",
-                                   "Show &solution", "-", "&Hint", "Apply hint", "&Rate puzzle", "Show &candidates",
-                                   "Generate by &level", "-", "&About Kavlet..."}));
+                                   "Show &solution", "-", "&Load...", "Sa&ve...", "Cl&ear", "&GO - Solve",
+                                   "Ge&nerate", "-", "&Hint", "Apply hint", "&Rate puzzle", "Show &candidates",
+                                   "Generate by &level", "-", "Keys and comman&ds...", "&About Kavlet..."}));
     QCOMPARE(title, QString("About Kavlet"));
     QVERIFY(texts.contains("Kavlet Version 1.0"));
     QCOMPARE(texts.size(), 2);
