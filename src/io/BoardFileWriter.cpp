@@ -205,7 +205,7 @@ void SyncFolder(const std::string& prefix)
 
 // A new file at target: written complete without a name, then given its
 // name, with the mode a plain create would give it.
-int CreateNew(const std::string& target, const std::string& text)
+BoardWrite CreateNew(const std::string& target, const std::string& text)
 {
     const std::string prefix = FolderPrefix(target);
     const int unnamed = OpenUnnamed(prefix, 0666);
@@ -213,24 +213,24 @@ int CreateNew(const std::string& target, const std::string& text)
         const bool ok = Fill(unnamed, text) && NameUnnamed(unnamed, target);
         close(unnamed);
         if (!ok)
-            return kBoardWriteFailed;
+            return BoardWrite::Failed;
         SyncFolder(prefix);
-        return kBoardWritten;
+        return BoardWrite::Written;
     }
     if (!UnnamedUnsupported(errno))
-        return kBoardWriteFailed;
+        return BoardWrite::Failed;
     std::string temporary;
     const int fd = OpenTemporary(prefix, temporary);
     if (fd < 0)
-        return kBoardWriteFailed;
+        return BoardWrite::Failed;
     const bool ok = fchmod(fd, 0666 & ~CurrentUmask()) == 0 && FillAndClose(fd, text) &&
                     rename(temporary.c_str(), target.c_str()) == 0;
     if (!ok) {
         unlink(temporary.c_str());
-        return kBoardWriteFailed;
+        return BoardWrite::Failed;
     }
     SyncFolder(prefix);
-    return kBoardWritten;
+    return BoardWrite::Written;
 }
 
 // Replaces the file target through a file beside it, renamed over it once
@@ -288,32 +288,32 @@ bool ReplaceThroughTemporary(const std::string& target, const struct stat& old, 
 // cut, the new text followed by the old bytes past its length, which Load
 // reads as the new board, since it stops at the end of the ninth integer,
 // within the new text.
-int WriteInPlace(int fd, const std::string& text)
+BoardWrite WriteInPlace(int fd, const std::string& text)
 {
     struct stat info;
     if (fstat(fd, &info) != 0)
-        return kBoardWriteFailed;
+        return BoardWrite::Failed;
     const off_t oldSize = info.st_size;
     std::string covered(std::min(static_cast<size_t>(oldSize), text.size()), '\0');
     if (!ReadAllAt(fd, &covered[0], covered.size(), 0))
-        return kBoardWriteFailed;  // without the old bytes, a failure could not be undone
+        return BoardWrite::Failed;  // without the old bytes, a failure could not be undone
     // A write whose end passes the limit stops there, wherever the file ends.
     if (!WithinSizeLimit(text.size()))
-        return kBoardWriteFailed;
+        return BoardWrite::Failed;
     if (static_cast<off_t>(text.size()) > oldSize) {
         // Blocks for the whole text, the file's length unchanged; a file
         // system without this keeps its chance of a write cut short.
         if (fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, static_cast<off_t>(text.size())) != 0 && errno != EOPNOTSUPP &&
             errno != ENOSYS) {
             ftruncate(fd, oldSize);  // gives back any blocks taken
-            return kBoardWriteFailed;
+            return BoardWrite::Failed;
         }
     }
     size_t done = 0;
     if (WriteAllAt(fd, text.data(), text.size(), 0, done) && fsync(fd) == 0 &&
         (static_cast<off_t>(text.size()) >= oldSize || ftruncate(fd, static_cast<off_t>(text.size())) == 0)) {
         fsync(fd);
-        return kBoardWritten;
+        return BoardWrite::Written;
     }
     // Only the bytes that reached the file are put back: a limit on the
     // file's size that stopped the write lets those through again.
@@ -321,7 +321,7 @@ int WriteInPlace(int fd, const std::string& text)
     WriteAllAt(fd, covered.data(), std::min(done, covered.size()), 0, restored);
     ftruncate(fd, oldSize);
     fsync(fd);
-    return kBoardWriteFailed;
+    return BoardWrite::Failed;
 }
 
 }  // namespace
@@ -345,45 +345,45 @@ bool FollowLinks(const std::string& path, std::string& target)
     return false;
 }
 
-int ProbeBoardFile(const std::string& path)
+SaveProbe ProbeBoardFile(const std::string& path)
 {
     std::string target;
     if (!FollowLinks(path, target))
-        return kSaveRefused;
+        return SaveProbe::Refused;
     struct stat info;
     if (stat(target.c_str(), &info) != 0)
-        return errno == ENOENT ? kSaveCreates : kSaveRefused;
+        return errno == ENOENT ? SaveProbe::Creates : SaveProbe::Refused;
     if (!S_ISREG(info.st_mode))
-        return kSaveRefused;
+        return SaveProbe::Refused;
     const int fd = open(target.c_str(), O_RDWR | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0)
-        return kSaveRefused;
+        return SaveProbe::Refused;
     close(fd);
-    return kSaveReplaces;
+    return SaveProbe::Replaces;
 }
 
-int WriteBoardFile(const std::string& path, const std::string& text)
+BoardWrite WriteBoardFile(const std::string& path, const std::string& text)
 {
     std::string target;
     if (!FollowLinks(path, target))
-        return kBoardWriteFailed;
+        return BoardWrite::Failed;
     struct stat old;
     if (stat(target.c_str(), &old) != 0)
-        return errno == ENOENT ? CreateNew(target, text) : kBoardWriteFailed;
+        return errno == ENOENT ? CreateNew(target, text) : BoardWrite::Failed;
     // Only a regular file is written: a rename would put a plain file in the
     // place of a device (as root, even of /dev/full), a FIFO or a socket.
     if (!S_ISREG(old.st_mode))
-        return kBoardWriteFailed;
+        return BoardWrite::Failed;
     // The open for reading and writing that a plain save makes decides
     // whether this user may write the file, whatever the folder allows.
     const int fd = open(target.c_str(), O_RDWR | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0)
-        return kBoardWriteFailed;
-    int result = kBoardWriteFailed;
+        return BoardWrite::Failed;
+    BoardWrite result = BoardWrite::Failed;
     if (fstat(fd, &old) == 0 && S_ISREG(old.st_mode)) {
         // Another name of the file would keep the old board after a rename.
         if (old.st_nlink == 1 && ReplaceThroughTemporary(target, old, text))
-            result = kBoardWritten;
+            result = BoardWrite::Written;
         else
             result = WriteInPlace(fd, text);
     }

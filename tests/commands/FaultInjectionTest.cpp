@@ -160,7 +160,7 @@ TEST(LoadFault, HundredMegabytesOfDigits)
     const int fd = open("big.txt", O_RDONLY);
     ASSERT_GE(fd, 0);
     Luach board;
-    EXPECT_EQ(ReadBoardFile(fd, board), kBoardRead);
+    EXPECT_EQ(ReadBoardFile(fd, board), BoardRead::Read);
     EXPECT_LE(lseek(fd, 0, SEEK_CUR), 4096);
     close(fd);
 }

@@ -53,9 +53,9 @@ std::string LoadedText(const std::string& path)
     if (fd < 0)
         return std::string();
     Luach board;
-    const int read = ReadBoardFile(fd, board);
+    const BoardRead read = ReadBoardFile(fd, board);
     close(fd);
-    return read == kBoardRead ? FormatBoardText(board) : std::string();
+    return read == BoardRead::Read ? FormatBoardText(board) : std::string();
 }
 
 // Saves the new board to path in this process, with the program's own
