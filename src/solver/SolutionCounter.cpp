@@ -1,11 +1,13 @@
 // The exact solution counter. Each cell holds a set of candidate digits,
 // nine bits (bit d - 1 for digit d), and each digit a board of the cells
-// that still hold it, so that placing a digit visits only the peers that
-// lose it. Placing a digit removes it from the cell's 20 peers; a peer left with one candidate is placed in turn (naked
-// single), and a digit that fits only one cell of a row, column or box is
-// placed there (hidden single). When nothing more is forced the search
+// that still hold it. Placing a digit removes it from the cell's 20 peers,
+// visiting only those that hold it; a peer left with one candidate is placed
+// in turn (naked single), and a digit that fits only one cell of a row,
+// column or box is placed there (hidden single), looked for only where the
+// digit has just left a cell. When nothing more is forced the search
 // branches on the open cell with the fewest candidates, on a copy of the
-// grid per candidate, and stops once the cap is reached.
+// grid per candidate, and stops once the cap is reached. The search is the
+// plain counter's (PlainSolutionCounter.cpp): the same counts and solutions.
 #include "solver/SolutionCounter.h"
 
 #include <cstdint>
