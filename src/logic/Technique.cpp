@@ -1,7 +1,11 @@
 // The table of techniques: names, levels and weights. Weights are Sudoku
 // Explainer's ratings where it has the technique; the others (locked sets,
 // finned fish, the single-digit patterns, W-Wing, colouring, Search) are set
-// beside the techniques they resemble.
+// beside the techniques they resemble. The chains come in tiers by length:
+// XChain10 is an X-Chain of 9 or 10 candidates, one tenth above XChain8.
+// The forcing chains are weighted by kind: a contradiction below the
+// forcing chains of a cell, those below a house's, and dynamic ones (whose
+// implications use the whole grid's state) above all the others.
 #include "logic/Technique.h"
 
 #include <cstdio>
@@ -42,6 +46,32 @@ constexpr TechniqueInfo kTable[] = {
     {Technique::WWing, "W-Wing", "a", Level::Hard, 66},
     {Technique::RemotePair, "Remote pair", "a", Level::Hard, 66},
     {Technique::SimpleColouring, "Simple colouring", "a", Level::Hard, 67},
+    {Technique::FinnedSwordfish, "Finned Swordfish", "a", Level::Fiendish, 64},
+    {Technique::SashimiSwordfish, "Sashimi Swordfish", "a", Level::Fiendish, 64},
+    {Technique::FinnedJellyfish, "Finned Jellyfish", "a", Level::Fiendish, 65},
+    {Technique::SashimiJellyfish, "Sashimi Jellyfish", "a", Level::Fiendish, 65},
+    {Technique::XChain6, "X-Chain", "an", Level::Fiendish, 65},
+    {Technique::XChain8, "X-Chain", "an", Level::Fiendish, 66},
+    {Technique::XChain10, "X-Chain", "an", Level::Fiendish, 67},
+    {Technique::XChain14, "X-Chain", "an", Level::Fiendish, 68},
+    {Technique::XChain20, "X-Chain", "an", Level::Fiendish, 69},
+    {Technique::XYChain8, "XY-Chain", "an", Level::Fiendish, 66},
+    {Technique::XYChain10, "XY-Chain", "an", Level::Fiendish, 67},
+    {Technique::XYChain12, "XY-Chain", "an", Level::Fiendish, 68},
+    {Technique::XYChain16, "XY-Chain", "an", Level::Fiendish, 69},
+    {Technique::XYChain24, "XY-Chain", "an", Level::Fiendish, 70},
+    {Technique::Aic6, "Alternating inference chain", "an", Level::Fiendish, 70},
+    {Technique::Aic8, "Alternating inference chain", "an", Level::Fiendish, 72},
+    {Technique::Aic10, "Alternating inference chain", "an", Level::Fiendish, 74},
+    {Technique::Aic14, "Alternating inference chain", "an", Level::Fiendish, 76},
+    {Technique::Aic18, "Alternating inference chain", "an", Level::Fiendish, 78},
+    {Technique::Aic24, "Alternating inference chain", "an", Level::Fiendish, 80},
+    {Technique::ContradictionChain, "Contradiction forcing chain", "a", Level::Diabolical, 76},
+    {Technique::CellForcingChain, "Cell forcing chains", "a", Level::Diabolical, 82},
+    {Technique::HouseForcingChain, "House forcing chains", "a", Level::Diabolical, 85},
+    {Technique::DynamicContradiction, "Dynamic contradiction chain", "a", Level::Diabolical, 88},
+    {Technique::DynamicCellForcing, "Dynamic cell forcing chains", "a", Level::Diabolical, 92},
+    {Technique::DynamicHouseForcing, "Dynamic house forcing chains", "a", Level::Diabolical, 94},
     {Technique::Search, "Search", "a", Level::Beyond, 100},
 };
 
