@@ -65,6 +65,9 @@ bool FindAic10(const CandidateGrid& grid, Step& step, StepSink* sink);
 bool FindAic14(const CandidateGrid& grid, Step& step, StepSink* sink);
 bool FindAic18(const CandidateGrid& grid, Step& step, StepSink* sink);
 bool FindAic24(const CandidateGrid& grid, Step& step, StepSink* sink);
+bool FindSueDeCoq(const CandidateGrid& grid, Step& step, StepSink* sink);
+bool FindAlsXZ(const CandidateGrid& grid, Step& step, StepSink* sink);
+bool FindAlsXYWing(const CandidateGrid& grid, Step& step, StepSink* sink);
 // Diabolical
 bool FindContradictionChain(const CandidateGrid& grid, Step& step, StepSink* sink);
 bool FindCellForcingChain(const CandidateGrid& grid, Step& step, StepSink* sink);

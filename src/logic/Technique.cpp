@@ -3,7 +3,8 @@
 // finned fish, the single-digit patterns, W-Wing, colouring, Search) are set
 // beside the techniques they resemble. The chains come in tiers by length:
 // XChain10 is an X-Chain of 9 or 10 candidates, one tenth above XChain8.
-// The forcing chains are weighted by kind: a contradiction below the
+// Sue de Coq and the almost-locked-set rungs sit among the chains of
+// their length. The forcing chains are weighted by kind: a contradiction below the
 // forcing chains of a cell, those below a house's, and dynamic ones (whose
 // implications use the whole grid's state) above all the others.
 #include "logic/Technique.h"
@@ -66,6 +67,9 @@ constexpr TechniqueInfo kTable[] = {
     {Technique::Aic14, "Alternating inference chain", "an", Level::Fiendish, 76},
     {Technique::Aic18, "Alternating inference chain", "an", Level::Fiendish, 78},
     {Technique::Aic24, "Alternating inference chain", "an", Level::Fiendish, 80},
+    {Technique::SueDeCoq, "Sue de Coq", "a", Level::Fiendish, 68},
+    {Technique::AlsXZ, "ALS-XZ", "an", Level::Fiendish, 71},
+    {Technique::AlsXYWing, "ALS-XY-Wing", "an", Level::Fiendish, 73},
     {Technique::ContradictionChain, "Contradiction forcing chain", "a", Level::Diabolical, 76},
     {Technique::CellForcingChain, "Cell forcing chains", "a", Level::Diabolical, 82},
     {Technique::HouseForcingChain, "House forcing chains", "a", Level::Diabolical, 85},

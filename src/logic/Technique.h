@@ -68,6 +68,9 @@ enum class Technique {
     Aic14,
     Aic18,
     Aic24,
+    SueDeCoq,
+    AlsXZ,
+    AlsXYWing,
     // Diabolical
     ContradictionChain,
     CellForcingChain,

@@ -1,8 +1,10 @@
-// The Fiendish and Diabolical rungs: every finder's every instance on the
-// positions the ladder passes through on hard puzzles agrees with the
-// solution; each chain written out is a real alternating chain of the
-// grid whose ends prove its eliminations; each rung applies on a known
-// puzzle and not on boards without the links it needs.
+// The Fiendish and Diabolical rungs (finned Swordfish and Jellyfish, the
+// chains, Sue de Coq, the almost locked sets, the forcing chains): every
+// finder's every instance on the positions the ladder passes through on
+// hard puzzles agrees with the solution; each chain written out is a real
+// alternating chain of the grid whose ends prove its eliminations; each
+// rung applies on a known puzzle and not on boards without the links it
+// needs.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -49,6 +51,9 @@ const NewRung kNewRungs[] = {
     {Technique::Aic14, FindAic14},
     {Technique::Aic18, FindAic18},
     {Technique::Aic24, FindAic24},
+    {Technique::SueDeCoq, FindSueDeCoq},
+    {Technique::AlsXZ, FindAlsXZ},
+    {Technique::AlsXYWing, FindAlsXYWing},
     {Technique::ContradictionChain, FindContradictionChain},
     {Technique::CellForcingChain, FindCellForcingChain},
     {Technique::HouseForcingChain, FindHouseForcingChain},
@@ -252,7 +257,8 @@ TEST(ChainRungs, EveryInstanceOnHardPositionsIsSoundAndEveryChainIsReal)
         });
     }
     for (Technique t : {Technique::FinnedSwordfish, Technique::XChain6, Technique::XYChain8, Technique::XYChain10,
-                        Technique::Aic6, Technique::Aic8, Technique::ContradictionChain,
+                        Technique::Aic6, Technique::Aic8, Technique::SueDeCoq, Technique::AlsXZ,
+                        Technique::AlsXYWing, Technique::ContradictionChain,
                         Technique::CellForcingChain, Technique::HouseForcingChain,
                         Technique::DynamicContradiction, Technique::DynamicCellForcing,
                         Technique::DynamicHouseForcing})
@@ -269,28 +275,54 @@ struct KnownUse {
 
 const KnownUse kKnownUses[] = {
     {Technique::FinnedSwordfish, ".9.12.3...1...784..6...4..2....46......8.9.3.8..........6..8....8.73..1.2..4..7..",
-     "Finned Swordfish: 5 in r3,r5,r8,c1,c3,c7,b4 (r3c1,r3c3,r5c2,r5c3,r5c7,r8c1,r8c7) => r4c3<>5, r6c3<>5"},
-    {Technique::SashimiSwordfish, "..92....8....6.4...78.3....9..67.....5.8.23.4......7...3......6..2.....556.48....", ""},
-    {Technique::FinnedJellyfish, ".59..7..8........6......1...8.9..5....2....84.91..5.......62....68.7..297...9..15", ""},
-    {Technique::XChain6, "7...3..9861....72........56..5...8.9....7........28.1.97.3.15....8..5..1.......6.",
-     "X-Chain: 3 (r4c6=3 = r5c6=3 - r5c8=3 = r8c8=3 - r9c7=3 = r9c2=3) => r4c2<>3"},
-    {Technique::XChain8, ".......3..4...95.....65......58.24...9..4.827...7...........95.6....32.42..9.5..8", ""},
+     "Finned Swordfish: 5 in r3,r5,r8,c1,c3,c7,b4 (r3c1,r3c3,r5c2,r5c3,r5c7,r8c1,r8c7) => "
+     "r4c3<>5, r6c3<>5"},
+    {Technique::SashimiSwordfish, "..92....8....6.4...78.3....9..67.....5.8.23.4......7...3......6..2.....556.48....",
+     ""},
+    {Technique::FinnedJellyfish, "..92....8....6.4...78.3....9..67.....5.8.23.4......7...3......6..2.....556.48....",
+     ""},
+    {Technique::SashimiJellyfish, "7....2.......3.1....3..5....1......3.......28..2.79..5.21..37..8.9.2....4.58.1...",
+     ""},
+    {Technique::XChain6, "..48..13.2.5.....46...1.2...6...1.....86..3..3...........7..4.57......28..6..5...",
+     "X-Chain: 9 (r5c6=9 = r3c6=9 - r3c9=9 = r2c8=9 - r7c8=9 = r7c5=9) => r5c5<>9"},
+    {Technique::XChain8, ".......3..4...95.....65......58.24...9..4.827...7...........95.6....32.42..9.5..8",
+     ""},
     {Technique::XYChain8, "9..45..8..5...37.......1..9..41.....63.7.....7.5.39...57.64.3............485.....",
-     "XY-Chain: 1246 (r2c9=1 = r2c9=4 - r6c9=4 = r6c9=6 - r9c9=6 = r9c9=2 - r7c8=2 = r7c8=1) => r2c8<>1, r7c9<>1"},
-    {Technique::XYChain10, "3.891.........2.87...6...9.8..741.6.2...96......8..........3.4..4.....76.6....93.", ""},
-    {Technique::XYChain12, "9........6...34.....3....82...6..418....8...7..732...9.....8.267..9.2.4.....7....", ""},
-    {Technique::XYChain16, ".....8..36.8.9....9.......583.1.95...4......1..1..5.3.2..........4.6..89...4...2.", ""},
-    {Technique::XYChain24, "........85...631.2...91..53.4.......2.6..5..4..1..4.2.1.3.......6......18...5..9.", ""},
-    {Technique::Aic6, ".9.12.3...1...784..6...4..2....46......8.9.3.8..........6..8....8.73..1.2..4..7..", ""},
-    {Technique::Aic10, "..43.9.2...7.4..6......2..8.7...34.25..4.86......9....9......5.4.3.5.....2......3", ""},
-    {Technique::Aic14, "..6....5..8......43..425.......5....9..76..3....9.4..2.52..94..8..2...6...7....89", ""},
-    {Technique::Aic18, "98.7.....7.6...9......5.....9.5..8......4..3......2..1.7.4..6....4.3.........1.42", ""},
-    {Technique::ContradictionChain, "3.7.2.61.6..3.1.94....6..757.....92.59......72.6.....3......5......4....9..73...2",
-     "Contradiction forcing chain: 1 (r4c3=1 => r4c3<>4 => r5c3=4 => r5c3<>3 => r5c6=3 => r5c6<>2 => r5c4=2 => "
-     "r5c4<>6 => r5 has no place for 6) => r4c3<>1"},
-    {Technique::DynamicContradiction, ".....4..7...79......93...8.57.2.3....8.........2..854.3......942..5..3....79.1...", ""},
-    {Technique::DynamicCellForcing, "........1..2..3....4..5..6.....7.6...6...8..54.7....8..3..8..5..7..65.3.9..3..8..", ""},
-    {Technique::DynamicHouseForcing, "98.7.....6...5......5..43...9...2.7..5..3.2....25....4..9..57.....61...........18", ""},
+     "XY-Chain: 1246 (r2c9=1 = r2c9=4 - r6c9=4 = r6c9=6 - r9c9=6 = r9c9=2 - r7c8=2 = r7c8=1) => "
+     "r2c8<>1, r7c9<>1"},
+    {Technique::XYChain10, "..43.9.2...7.4..6......2..8.7...34.25..4.86......9....9......5.4.3.5.....2......3",
+     ""},
+    {Technique::XYChain12, "9........6...34.....3....82...6..418....8...7..732...9.....8.267..9.2.4.....7....",
+     ""},
+    {Technique::XYChain16, ".....8..36.8.9....9.......583.1.95...4......1..1..5.3.2..........4.6..89...4...2.",
+     ""},
+    {Technique::XYChain24, "........85...631.2...91..53.4.......2.6..5..4..1..4.2.1.3.......6......18...5..9.",
+     ""},
+    {Technique::Aic6, ".9.12.3...1...784..6...4..2....46......8.9.3.8..........6..8....8.73..1.2..4..7..",
+     ""},
+    {Technique::Aic8, ".....8..36.8.9....9.......583.1.95...4......1..1..5.3.2..........4.6..89...4...2.",
+     ""},
+    {Technique::Aic10, "5.9...6.........8.843.....1.........9...7.1.8.61..53......3.5.4..6..7..939..4.8..",
+     ""},
+    {Technique::Aic14, "5.9...6.........8.843.....1.........9...7.1.8.61..53......3.5.4..6..7..939..4.8..",
+     ""},
+    {Technique::Aic18, "9876..5..4...98.....3.57...87...56....4.6...........2.53..7.9....1.....3........6",
+     ""},
+    {Technique::SueDeCoq, "5.9...6.........8.843.....1.........9...7.1.8.61..53......3.5.4..6..7..939..4.8..",
+     "Sue de Coq: 235679 in r3,b3 (r3c7,r3c8,r3c5,r3c6,r1c9,r2c9) => r3c4<>6, r3c4<>9, r2c7<>7"},
+    {Technique::AlsXZ, ".9.12.3...1...784..6...4..2....46......8.9.3.8..........6..8....8.73..1.2..4..7..",
+     "ALS-XZ: 79 in r6,b6 ({r6c3,r6c5}=179 -7- {r4c7,r5c7,r6c7,r6c8}=25679) => r6c9<>9"},
+    {Technique::AlsXYWing, "..43.9.2...7.4..6......2..8.7...34.25..4.86......9....9......5.4.3.5.....2......3",
+     "ALS-XY-Wing: 139 in r3,r5,r6 ({r5c3}=19 -9- {r3c1,r3c3,r3c4}=1369 -3- {r6c1}=13) => r5c2<>1"},
+    {Technique::ContradictionChain, "4...6..3......7...26..5.7.131.....9572............3....3....6.7..79...1...47...53",
+     "Contradiction forcing chain: 4 (r2c7=4 => r4c7<>4 => r5c9=4 => r5c5<>4 => c5 has no place "
+     "for 4) => r2c7<>4"},
+    {Technique::DynamicContradiction, ".....4..7...79......93...8.57.2.3....8.........2..854.3......942..5..3....79.1...",
+     ""},
+    {Technique::DynamicCellForcing, "........1..2..3....4..5..6.....7.6...6...8..54.7....8..3..8..5..7..65.3.9..3..8..",
+     ""},
+    {Technique::DynamicHouseForcing, "98.7..6..7..5..9....4.8....6...7..3....3...96.....57..5..2..3....2..1.......5...2",
+     ""},
 };
 
 TEST(ChainRungs, EachRungAppliesOnAKnownPuzzleAndWritesItsStep)
@@ -346,7 +378,7 @@ TEST(ChainRungs, TheTiersOfAChainKindSplitItsInstancesByLength)
     // shorter tiers of the kind find nothing and the longer ones are not
     // asked; the chain found holds 11 or 12 candidates.
     Luach board;
-    ASSERT_TRUE(ParseBoardText(kKnownUses[7].puzzle, board));
+    ASSERT_TRUE(ParseBoardText(kKnownUses[8].puzzle, board));
     CandidateGrid grid;
     ASSERT_TRUE(grid.Reset(board));
     Step step;
