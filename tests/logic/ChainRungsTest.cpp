@@ -212,7 +212,8 @@ void AlongThePath(const Luach& board, Check check)
     CandidateGrid grid;
     ASSERT_TRUE(grid.Reset(board));
     std::vector<Step> round;
-    for (int guard = 0; guard < 729 && !grid.Solved(); ++guard) {
+    // A fault stops the walk: the grid after a wrong step is no puzzle.
+    for (int guard = 0; guard < 729 && !grid.Solved() && !::testing::Test::HasFailure(); ++guard) {
         for (const NewRung& rung : kNewRungs) {
             Collect all;
             Step scratch;
@@ -231,7 +232,7 @@ void AlongThePath(const Luach& board, Check check)
                 ApplyStep(grid, step);
         }
     }
-    EXPECT_TRUE(grid.Solved());
+    EXPECT_TRUE(grid.Solved() || ::testing::Test::HasFailure());
 }
 
 }  // namespace
