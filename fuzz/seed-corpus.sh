@@ -85,6 +85,16 @@ fuzz_generate)
         printf -- "$seed" >"$corpus/generate-$n"
     done
     ;;
+fuzz_rate)
+    # Puzzles of every level, those without a solution, and a solved grid
+    # with a wrong digit typed in.
+    sample_puzzles '*' 50 as_line
+    sample_puzzles 'no_solution*' 1 as_line
+    solved=534678912672195348198342567859761423426853791713924856961537284287419635345286179
+    printf '%s\n' "$solved" >"$corpus/solved"
+    printf '%s\n' "${solved:0:40}.${solved:41}" >"$corpus/solved-but-one"
+    printf '%s\n' "4${solved:1:39}..${solved:42}" >"$corpus/solved-wrong"
+    ;;
 *)
     fixtures '*'
     sample_puzzles '*' 100 as_line

@@ -89,6 +89,7 @@ struct TechniqueInfo {
     const char* article;    // "a" or "an", for "look for an X-Wing"
     Level level;
     int weightTenths;       // 23 for 2.3
+    const char* lookFor;    // what a hint tells one to look for: "a hidden single", "pointing candidates"
 };
 
 const TechniqueInfo& InfoOf(Technique technique);

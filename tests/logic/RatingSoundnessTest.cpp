@@ -1,7 +1,8 @@
 // The rating's path on real puzzles: every step agrees with the exact
 // counter's solution and the path ends on it; a puzzle and its equivalent
 // copies get the same level, score and first hint. A deterministic sample
-// of each set here; scripts/logic-soundness.sh runs the whole sets.
+// of each set here; KAVLET_LOGIC_FULL=1 in the environment takes the whole
+// sets (some ten seconds).
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -47,12 +48,13 @@ void ExpectSoundPath(const Luach& board)
     ASSERT_EQ(count.count, 1);
     EXPECT_EQ(PathFault(board, path, count.first), "") << FormatBoardLine(board);
     EXPECT_EQ(rating.steps, static_cast<int>(path.size()));
-    int hardest = 0;
-    for (const Step& step : path)
-        hardest = std::max(hardest, HarderThan(step.technique, path[static_cast<size_t>(hardest)].technique)
-                                        ? static_cast<int>(&step - path.data())
-                                        : hardest);
-    EXPECT_EQ(rating.hardest, path[static_cast<size_t>(hardest)].technique);
+    ASSERT_FALSE(path.empty());
+    Technique hardest = path.front().technique;
+    for (const Step& step : path) {
+        if (HarderThan(step.technique, hardest))
+            hardest = step.technique;
+    }
+    EXPECT_EQ(rating.hardest, hardest);
     EXPECT_EQ(rating.level, LevelOf(rating.hardest));
     EXPECT_EQ(rating.scoreTenths, WeightOf(rating.hardest));
 }
