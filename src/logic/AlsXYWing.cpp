@@ -39,25 +39,36 @@ bool TryWing(const CandidateGrid& grid, const AlmostLockedSet& a, const AlmostLo
 bool FindAlsXYWing(const CandidateGrid& grid, Step& step, StepSink* sink)
 {
     const std::vector<AlmostLockedSet>& sets = AlmostLockedSets(grid);
-    std::vector<Wing> wings;
+    // The sets linked to each pivot C by a restricted common digit.
+    std::vector<std::vector<Wing>> wings(sets.size());
+    size_t pairs = 0;
+    for (size_t k = 0; k < sets.size(); ++k) {
+        for (size_t i = 0; i < sets.size(); ++i) {
+            for (unsigned m = sets[i].digits & sets[k].digits; i != k && m; m = DropLowest(m)) {
+                if (RestrictedCommon(sets[i], sets[k], LowestDigit(m)))
+                    wings[k].push_back({static_cast<int>(i), LowestDigit(m)});
+            }
+        }
+        pairs += wings[k].size() * wings[k].size() / 2;
+    }
+    // A bound on the work that does not depend on the scan order: a grid
+    // with more pairs of wings than this gets no ALS-XY-Wing at all.
+    constexpr size_t kMostPairs = 1000000;
+    if (pairs > kMostPairs)
+        return false;
+    // Without a sink, pass by pass from the fewest cells; with one, all at once.
     for (int cells = sink ? 0 : 3; cells <= 12; ++cells) {
         for (size_t k = 0; k < sets.size(); ++k) {
             const AlmostLockedSet& c = sets[k];
-            wings.clear();
-            for (size_t i = 0; i < sets.size(); ++i) {
-                for (unsigned m = sets[i].digits & c.digits; i != k && m; m = DropLowest(m)) {
-                    if (RestrictedCommon(sets[i], c, LowestDigit(m)))
-                        wings.push_back({static_cast<int>(i), LowestDigit(m)});
-                }
-            }
-            for (size_t i = 0; i < wings.size(); ++i) {
-                for (size_t j = i + 1; j < wings.size(); ++j) {
-                    const AlmostLockedSet& a = sets[static_cast<size_t>(wings[i].set)];
-                    const AlmostLockedSet& b = sets[static_cast<size_t>(wings[j].set)];
-                    if (wings[i].digit == wings[j].digit || wings[i].set == wings[j].set ||
+            const std::vector<Wing>& linked = wings[k];
+            for (size_t i = 0; i < linked.size(); ++i) {
+                for (size_t j = i + 1; j < linked.size(); ++j) {
+                    const AlmostLockedSet& a = sets[static_cast<size_t>(linked[i].set)];
+                    const AlmostLockedSet& b = sets[static_cast<size_t>(linked[j].set)];
+                    if (linked[i].digit == linked[j].digit || linked[i].set == linked[j].set ||
                         (cells && a.size + b.size + c.size != cells))
                         continue;
-                    if (TryWing(grid, a, b, c, wings[i].digit, wings[j].digit, step) && Offer(sink, step))
+                    if (TryWing(grid, a, b, c, linked[i].digit, linked[j].digit, step) && Offer(sink, step))
                         return true;
                 }
             }
