@@ -11,6 +11,12 @@
 
 namespace {
 
+// What a kept result depends on in a cell: its candidates and its digit.
+inline DigitMask CellKey(const CandidateGrid& grid, int cell)
+{
+    return static_cast<DigitMask>(grid.Candidates(cell) | grid.Digit(cell) << 9);
+}
+
 constexpr int kLargestSet = 4;
 constexpr size_t kMostSets = 300;
 
@@ -43,12 +49,12 @@ const std::vector<AlmostLockedSet>& AlmostLockedSets(const CandidateGrid& grid)
     Kept& k = *kept;
     bool same = k.valid;
     for (int cell = 0; cell < 81 && same; ++cell)
-        same = k.key[cell] == grid.Candidates(cell);
+        same = k.key[cell] == CellKey(grid, cell);
     if (same)
         return k.sets;
     k.valid = true;
     for (int cell = 0; cell < 81; ++cell)
-        k.key[cell] = grid.Candidates(cell);
+        k.key[cell] = CellKey(grid, cell);
     k.sets.clear();
     const CellSet* peers = PeerSets();
     std::vector<AlmostLockedSet> bySize[kLargestSet + 1];

@@ -1,6 +1,7 @@
 // Cell forcing chains: each candidate of a cell followed as true; what all
 // of them lead to holds, since one of them is the cell's digit. Static or
-// dynamic propagation (see Propagation.h).
+// dynamic propagation, the latter with or without locked candidates (see
+// Propagation.h).
 #include "logic/FinderTools.h"
 #include "logic/Finders.h"
 #include "logic/ForcingChains.h"
@@ -35,4 +36,9 @@ bool FindCellForcingChain(const CandidateGrid& grid, Step& step, StepSink* sink)
 bool FindDynamicCellForcing(const CandidateGrid& grid, Step& step, StepSink* sink)
 {
     return FindCellForcing(grid, Propagation::Dynamic, Technique::DynamicCellForcing, step, sink);
+}
+
+bool FindDynamicLockedCellForcing(const CandidateGrid& grid, Step& step, StepSink* sink)
+{
+    return FindCellForcing(grid, Propagation::DynamicLocked, Technique::DynamicLockedCellForcing, step, sink);
 }

@@ -1,7 +1,7 @@
 // Contradiction forcing chains: a candidate whose truth leads to a
 // contradiction goes; one whose removal does is placed. Static chains
 // follow the grid's strong links only, dynamic ones every single the
-// assumption leaves.
+// assumption leaves (and, with locked candidates, pointing and claiming).
 #include "logic/FinderTools.h"
 #include "logic/Finders.h"
 #include "logic/Propagation.h"
@@ -63,4 +63,9 @@ bool FindContradictionChain(const CandidateGrid& grid, Step& step, StepSink* sin
 bool FindDynamicContradiction(const CandidateGrid& grid, Step& step, StepSink* sink)
 {
     return FindContradictions(grid, Propagation::Dynamic, Technique::DynamicContradiction, step, sink);
+}
+
+bool FindDynamicLockedContradiction(const CandidateGrid& grid, Step& step, StepSink* sink)
+{
+    return FindContradictions(grid, Propagation::DynamicLocked, Technique::DynamicLockedContradiction, step, sink);
 }

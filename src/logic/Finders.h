@@ -75,3 +75,6 @@ bool FindHouseForcingChain(const CandidateGrid& grid, Step& step, StepSink* sink
 bool FindDynamicContradiction(const CandidateGrid& grid, Step& step, StepSink* sink);
 bool FindDynamicCellForcing(const CandidateGrid& grid, Step& step, StepSink* sink);
 bool FindDynamicHouseForcing(const CandidateGrid& grid, Step& step, StepSink* sink);
+bool FindDynamicLockedContradiction(const CandidateGrid& grid, Step& step, StepSink* sink);
+bool FindDynamicLockedCellForcing(const CandidateGrid& grid, Step& step, StepSink* sink);
+bool FindDynamicLockedHouseForcing(const CandidateGrid& grid, Step& step, StepSink* sink);

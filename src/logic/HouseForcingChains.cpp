@@ -1,6 +1,7 @@
 // House forcing chains: each place of a digit in a house followed as true;
 // what all of them lead to holds, since the digit is in one of them. Static
-// or dynamic propagation (see Propagation.h).
+// or dynamic propagation, the latter with or without locked candidates (see
+// Propagation.h).
 #include "logic/FinderTools.h"
 #include "logic/Finders.h"
 #include "logic/ForcingChains.h"
@@ -37,4 +38,9 @@ bool FindHouseForcingChain(const CandidateGrid& grid, Step& step, StepSink* sink
 bool FindDynamicHouseForcing(const CandidateGrid& grid, Step& step, StepSink* sink)
 {
     return FindHouseForcing(grid, Propagation::Dynamic, Technique::DynamicHouseForcing, step, sink);
+}
+
+bool FindDynamicLockedHouseForcing(const CandidateGrid& grid, Step& step, StepSink* sink)
+{
+    return FindHouseForcing(grid, Propagation::DynamicLocked, Technique::DynamicLockedHouseForcing, step, sink);
 }

@@ -79,6 +79,9 @@ constexpr Rung kRungs[] = {
     {Technique::DynamicContradiction, FindDynamicContradiction},
     {Technique::DynamicCellForcing, FindDynamicCellForcing},
     {Technique::DynamicHouseForcing, FindDynamicHouseForcing},
+    {Technique::DynamicLockedContradiction, FindDynamicLockedContradiction},
+    {Technique::DynamicLockedCellForcing, FindDynamicLockedCellForcing},
+    {Technique::DynamicLockedHouseForcing, FindDynamicLockedHouseForcing},
 };
 constexpr int kRungCount = static_cast<int>(sizeof kRungs / sizeof kRungs[0]);
 

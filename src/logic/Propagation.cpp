@@ -11,6 +11,12 @@
 
 namespace {
 
+// What a kept result depends on in a cell: its candidates and its digit.
+inline DigitMask CellKey(const CandidateGrid& grid, int cell)
+{
+    return static_cast<DigitMask>(grid.Candidates(cell) | grid.Digit(cell) << 9);
+}
+
 constexpr int kCandidates = 729;
 constexpr int kFacts = 2 * kCandidates;  // fact 2 * id + 1: the candidate is true; 2 * id: it is not
 constexpr short kUnknown = -2;
@@ -34,7 +40,8 @@ struct Break {
 
 class Follower {
 public:
-    Follower(const CandidateGrid& grid, Propagation kind) : dynamic_(kind == Propagation::Dynamic)
+    Follower(const CandidateGrid& grid, Propagation kind)
+        : dynamic_(kind != Propagation::Static), locked_(kind == Propagation::DynamicLocked)
     {
         for (int cell = 0; cell < 81; ++cell) {
             base_.cand[cell] = grid.Candidates(cell);
@@ -63,22 +70,28 @@ public:
         std::memset(queued_, 0, sizeof queued_);
         head_ = tail_ = 0;
         effort_ = 0;
+        for (auto& house : lastOff_) {
+            for (short& fact : house)
+                fact = kAssumed;
+        }
         break_ = Break();
         if (assumedTrue)
             Queue(cell, digit, kAssumed);
         else
             Remove(cell, digit, kAssumed);
-        while (head_ < tail_ && break_.kind == Break::Kind::None) {
-            const int id = queue_[head_++];
-            const int c = id / 9, d = id % 9 + 1;
-            if (work_.digit[c] == d)
-                continue;
-            if (work_.digit[c] != 0 || !(work_.cand[c] & DigitBit(d))) {
-                break_ = {Break::Kind::TrueAndFalse, 2 * id + 1, c, -1, d};
-                break;
+        do {
+            while (head_ < tail_ && break_.kind == Break::Kind::None) {
+                const int id = queue_[head_++];
+                const int c = id / 9, d = id % 9 + 1;
+                if (work_.digit[c] == d)
+                    continue;
+                if (work_.digit[c] != 0 || !(work_.cand[c] & DigitBit(d))) {
+                    break_ = {Break::Kind::TrueAndFalse, 2 * id + 1, c, -1, d};
+                    break;
+                }
+                Assign(c, d);
             }
-            Assign(c, d);
-        }
+        } while (locked_ && break_.kind == Break::Kind::None && LockedCandidates());
         return break_.kind == Break::Kind::None;
     }
 
@@ -88,6 +101,43 @@ public:
     int Effort() const { return effort_; }
 
 private:
+    // One pass of pointing and claiming on the work state; true when it
+    // removed a candidate. Each removal comes from the last fact that took
+    // a place of the digit from the house that locks it.
+    bool LockedCandidates()
+    {
+        const HouseTable& table = Houses();
+        bool removed = false;
+        for (int house = 0; house < kHouses && break_.kind == Break::Kind::None; ++house) {
+            for (int d = 0; d < 9; ++d) {
+                const unsigned places = work_.places[house][d];
+                if ((work_.placed[house] & DigitBit(d + 1)) || places == 0)
+                    continue;
+                // A box's places all in one line clear the rest of the line;
+                // a line's all in one box clear the rest of the box.
+                const int first = table.cells[house][LowestBit(places)];
+                for (int kind = 0; kind < 3; ++kind) {
+                    if ((house >= kBoxHouse) == (kind == 2))
+                        continue;
+                    const int other = table.houses[first][kind];
+                    bool together = true;
+                    for (unsigned m = places; m && together; m = DropLowest(m))
+                        together = table.houses[table.cells[house][LowestBit(m)]][kind] == other;
+                    if (!together)
+                        continue;
+                    for (int i = 0; i < 9; ++i) {
+                        const int cell = table.cells[other][i];
+                        if (table.houses[cell][house / 9] != house && (work_.cand[cell] & DigitBit(d + 1))) {
+                            Remove(cell, d + 1, lastOff_[house][d]);
+                            removed = true;
+                        }
+                    }
+                }
+            }
+        }
+        return removed;
+    }
+
     void Queue(int cell, int digit, int why)
     {
         const int id = cell * 9 + digit - 1;
@@ -135,6 +185,7 @@ private:
             const int house = table.houses[cell][kind];
             std::uint16_t& places = work_.places[house][digit - 1];
             places = static_cast<std::uint16_t>(places & ~(1u << table.indexIn[cell][kind]));
+            lastOff_[house][digit - 1] = static_cast<short>(fact);
             if (work_.placed[house] & bit)
                 continue;
             if (places == 0) {
@@ -156,6 +207,8 @@ private:
     }
 
     bool dynamic_;
+    bool locked_;
+    short lastOff_[27][9] = {};
     bool strongCell_[81];
     bool strongHouse_[27][9];
     State base_, work_;
@@ -201,19 +254,19 @@ struct Kept {
 
 const ForcingAnalysis& AnalyseForcing(const CandidateGrid& grid, Propagation kind)
 {
-    thread_local std::unique_ptr<Kept> kept[2];
-    std::unique_ptr<Kept>& slot = kept[kind == Propagation::Dynamic ? 1 : 0];
+    thread_local std::unique_ptr<Kept> kept[3];
+    std::unique_ptr<Kept>& slot = kept[static_cast<int>(kind)];
     if (!slot)
         slot.reset(new Kept);
     Kept& k = *slot;
     bool same = k.valid;
     for (int cell = 0; cell < 81 && same; ++cell)
-        same = k.key[cell] == grid.Candidates(cell);
+        same = k.key[cell] == CellKey(grid, cell);
     if (same)
         return k.analysis;
     k.valid = true;
     for (int cell = 0; cell < 81; ++cell)
-        k.key[cell] = grid.Candidates(cell);
+        k.key[cell] = CellKey(grid, cell);
     std::unique_ptr<Follower> follower(new Follower(grid, kind));
     const State& base = follower->Base();
     for (int id = 0; id < kCandidates; ++id) {
@@ -246,21 +299,40 @@ const ForcingAnalysis& AnalyseForcing(const CandidateGrid& grid, Propagation kin
 std::string ForcingChainText(const CandidateGrid& grid, Propagation kind, int cell, int digit, bool assumedTrue,
                              int targetCell, int targetDigit, bool targetTrue, std::vector<int>& cells)
 {
-    std::unique_ptr<Follower> follower(new Follower(grid, kind));
-    std::unique_ptr<short[]> cause(new short[kFacts]);
-    follower->Follow(cell, digit, assumedTrue, cause.get());
+    // One follower per thread and kind, rebuilt when the grid changes: a
+    // round writes out many chains of the same grid.
+    struct Tracer {
+        DigitMask key[81];
+        std::unique_ptr<Follower> follower;
+        short cause[kFacts];
+    };
+    thread_local std::unique_ptr<Tracer> tracers[3];
+    std::unique_ptr<Tracer>& tracer = tracers[static_cast<int>(kind)];
+    if (!tracer)
+        tracer.reset(new Tracer);
+    bool same = tracer->follower != nullptr;
+    for (int c = 0; c < 81 && same; ++c)
+        same = tracer->key[c] == CellKey(grid, c);
+    if (!same) {
+        for (int c = 0; c < 81; ++c)
+            tracer->key[c] = CellKey(grid, c);
+        tracer->follower.reset(new Follower(grid, kind));
+    }
+    Follower* follower = tracer->follower.get();
+    short* cause = tracer->cause;
+    follower->Follow(cell, digit, assumedTrue, cause);
     if (targetCell >= 0)
-        return PathText(cause.get(), 2 * (targetCell * 9 + targetDigit - 1) + (targetTrue ? 1 : 0), cells);
+        return PathText(cause, 2 * (targetCell * 9 + targetDigit - 1) + (targetTrue ? 1 : 0), cells);
     const Break& broke = follower->Broke();
     switch (broke.kind) {
     case Break::Kind::EmptyCell:
-        return PathText(cause.get(), broke.fact, cells) + " => " + CellName(broke.cell) + " has no candidate";
+        return PathText(cause, broke.fact, cells) + " => " + CellName(broke.cell) + " has no candidate";
     case Break::Kind::NoPlace:
-        return PathText(cause.get(), broke.fact, cells) + " => " + HouseName(broke.house) + " has no place for " +
+        return PathText(cause, broke.fact, cells) + " => " + HouseName(broke.house) + " has no place for " +
                static_cast<char>('0' + broke.digit);
     case Break::Kind::TrueAndFalse:
-        return PathText(cause.get(), broke.fact, cells) + " and " +
-               PathText(cause.get(), broke.fact - 1, cells) + " => contradiction";
+        return PathText(cause, broke.fact, cells) + " and " +
+               PathText(cause, broke.fact - 1, cells) + " => contradiction";
     case Break::Kind::None:
         break;
     }

@@ -17,7 +17,7 @@
 
 #include "logic/CandidateGrid.h"
 
-enum class Propagation { Static, Dynamic };
+enum class Propagation { Static, Dynamic, DynamicLocked };
 
 // What one assumption leads to.
 struct Branch {

@@ -6,7 +6,8 @@
 // Sue de Coq and the almost-locked-set rungs sit among the chains of their
 // length. The forcing chains are weighted by kind: a contradiction below
 // the forcing chains of a cell, those below a house's, and dynamic ones
-// (whose implications use the whole grid's state) above all the others.
+// (whose implications use the whole grid's state) above all the others,
+// those that also take locked candidates (+) at the top.
 #include "logic/Technique.h"
 
 #include <cstdio>
@@ -80,6 +81,12 @@ constexpr TechniqueInfo kTable[] = {
      "dynamic cell forcing chains"},
     {Technique::DynamicHouseForcing, "Dynamic house forcing chains", "a", Level::Diabolical, 94,
      "dynamic house forcing chains"},
+    {Technique::DynamicLockedContradiction, "Dynamic contradiction chain (+)", "a", Level::Diabolical, 95,
+     "a dynamic contradiction chain with locked candidates"},
+    {Technique::DynamicLockedCellForcing, "Dynamic cell forcing chains (+)", "a", Level::Diabolical, 96,
+     "dynamic cell forcing chains with locked candidates"},
+    {Technique::DynamicLockedHouseForcing, "Dynamic house forcing chains (+)", "a", Level::Diabolical, 96,
+     "dynamic house forcing chains with locked candidates"},
     {Technique::Search, "Search", "a", Level::Beyond, 100, "the next digit by search"},
 };
 

@@ -78,6 +78,9 @@ enum class Technique {
     DynamicContradiction,
     DynamicCellForcing,
     DynamicHouseForcing,
+    DynamicLockedContradiction,
+    DynamicLockedCellForcing,
+    DynamicLockedHouseForcing,
     // What no rung can do: one cell placed from the exact counter's solution.
     Search,
     kCount

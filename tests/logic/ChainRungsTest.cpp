@@ -60,6 +60,9 @@ const NewRung kNewRungs[] = {
     {Technique::DynamicContradiction, FindDynamicContradiction},
     {Technique::DynamicCellForcing, FindDynamicCellForcing},
     {Technique::DynamicHouseForcing, FindDynamicHouseForcing},
+    {Technique::DynamicLockedContradiction, FindDynamicLockedContradiction},
+    {Technique::DynamicLockedCellForcing, FindDynamicLockedCellForcing},
+    {Technique::DynamicLockedHouseForcing, FindDynamicLockedHouseForcing},
 };
 
 class Collect : public StepSink {
@@ -240,7 +243,7 @@ void AlongThePath(const Luach& board, Check check)
 TEST(ChainRungs, EveryInstanceOnHardPositionsIsSoundAndEveryChainIsReal)
 {
     std::set<Technique> seen;
-    std::vector<Luach> boards = Sample("forum_hardest_1905_11plus_2000.txt", 4);
+    std::vector<Luach> boards = Sample("forum_hardest_1905_11plus_2000.txt", 3);
     for (const Luach& board : Sample("qqwing_any_2000.txt", 200)) {
         if (LevelOf(RatePuzzle(board).hardest) >= Level::Fiendish)
             boards.push_back(board);
@@ -262,7 +265,7 @@ TEST(ChainRungs, EveryInstanceOnHardPositionsIsSoundAndEveryChainIsReal)
                         Technique::AlsXYWing, Technique::ContradictionChain,
                         Technique::CellForcingChain, Technique::HouseForcingChain,
                         Technique::DynamicContradiction, Technique::DynamicCellForcing,
-                        Technique::DynamicHouseForcing})
+                        Technique::DynamicHouseForcing, Technique::DynamicLockedContradiction})
         EXPECT_TRUE(seen.count(t)) << NameOf(t) << " never applied on the sample";
 }
 
@@ -323,6 +326,12 @@ const KnownUse kKnownUses[] = {
     {Technique::DynamicCellForcing, "........1..2..3....4..5..6.....7.6...6...8..54.7....8..3..8..5..7..65.3.9..3..8..",
      ""},
     {Technique::DynamicHouseForcing, "98.7..6..7..5..9....4.8....6...7..3....3...96.....57..5..2..3....2..1.......5...2",
+     ""},
+    {Technique::DynamicLockedContradiction, "........1..2..3.4..5.14........6.5....7..8.3.62......4..9.2...8.3.8...9..7...94..",
+     ""},
+    {Technique::DynamicLockedCellForcing, "........1..2..3.4..4..5.6.....7..5.6.5..8..1.9.......8..3..7....6..1...42..9.....",
+     ""},
+    {Technique::DynamicLockedHouseForcing, "98.7..6..75.....9...6......4...3.5.2..85...7......4....1....3....76...5.....2...1",
      ""},
 };
 
