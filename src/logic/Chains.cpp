@@ -23,6 +23,7 @@ inline int DigitOfId(int id) { return id % 9 + 1; }
 struct Graph {
     const CandidateGrid& grid;
     ChainLinks links;
+    const HouseTable& table = Houses();
     short strong[kCandidates][4];
     unsigned char strongCount[kCandidates];
 
@@ -50,8 +51,8 @@ struct Graph {
             for (unsigned m = grid.Candidates(cell) & ~DigitBit(digit); m; m = DropLowest(m))
                 visit(cell * 9 + LowestBit(m));
         }
-        for (int peer : Houses().peers[cell]) {
-            if (grid.Digit(peer) == 0 && grid.Has(peer, digit))
+        for (int peer : table.peers[cell]) {
+            if (grid.Has(peer, digit))
                 visit(peer * 9 + digit - 1);
         }
     }
@@ -69,11 +70,11 @@ struct Graph {
             if (links == ChainLinks::BivalueCells)
                 continue;
             for (int kind = 0; kind < 3; ++kind) {
-                const int house = Houses().houses[cell][kind];
+                const int house = table.houses[cell][kind];
                 const unsigned places = grid.Places(house, digit);
                 if (BitCount(places) != 2)
                     continue;
-                const unsigned other = places & ~(1u << Houses().indexIn[cell][kind]);
+                const unsigned other = places & ~(1u << table.indexIn[cell][kind]);
                 const int partner = CellAt(house, LowestBit(other)) * 9 + digit - 1;
                 bool known = false;
                 for (int i = 0; i < strongCount[id]; ++i)
