@@ -22,6 +22,7 @@ struct Step {
     std::vector<int> provingCells;  // the cells whose candidates or digits make the pattern
     std::vector<int> houses;        // the houses it lives in (0-26), the main one first
     DigitMask digits = 0;           // the digits the pattern is about
+    std::string chain;              // a chain technique's chain or chains, written out (see Chains.h)
 
     // Empties every list (keeping their storage, so a reused step does not allocate).
     void Clear();

@@ -1,7 +1,13 @@
 // The table of techniques: names, levels and weights. Weights are Sudoku
 // Explainer's ratings where it has the technique; the others (locked sets,
 // finned fish, the single-digit patterns, W-Wing, colouring, Search) are set
-// beside the techniques they resemble.
+// beside the techniques they resemble. The chains come in tiers by length:
+// XChain10 is an X-Chain of 9 or 10 candidates, one tenth above XChain8.
+// Sue de Coq and the almost-locked-set rungs sit among the chains of their
+// length. The forcing chains are weighted by kind: a contradiction below
+// the forcing chains of a cell, those below a house's, and dynamic ones
+// (whose implications use the whole grid's state) above all the others,
+// those that also take locked candidates (+) at the top.
 #include "logic/Technique.h"
 
 #include <cstdio>
@@ -42,6 +48,45 @@ constexpr TechniqueInfo kTable[] = {
     {Technique::WWing, "W-Wing", "a", Level::Hard, 66, "a W-Wing"},
     {Technique::RemotePair, "Remote pair", "a", Level::Hard, 66, "a remote pair"},
     {Technique::SimpleColouring, "Simple colouring", "a", Level::Hard, 67, "a chain of one digit to colour"},
+    {Technique::FinnedSwordfish, "Finned Swordfish", "a", Level::Fiendish, 64, "a finned Swordfish"},
+    {Technique::SashimiSwordfish, "Sashimi Swordfish", "a", Level::Fiendish, 64, "a sashimi Swordfish"},
+    {Technique::FinnedJellyfish, "Finned Jellyfish", "a", Level::Fiendish, 65, "a finned Jellyfish"},
+    {Technique::SashimiJellyfish, "Sashimi Jellyfish", "a", Level::Fiendish, 65, "a sashimi Jellyfish"},
+    {Technique::XChain6, "X-Chain", "an", Level::Fiendish, 65, "an X-Chain"},
+    {Technique::XChain8, "X-Chain", "an", Level::Fiendish, 66, "an X-Chain"},
+    {Technique::XChain10, "X-Chain", "an", Level::Fiendish, 67, "an X-Chain"},
+    {Technique::XChain14, "X-Chain", "an", Level::Fiendish, 68, "an X-Chain"},
+    {Technique::XChain20, "X-Chain", "an", Level::Fiendish, 69, "an X-Chain"},
+    {Technique::XYChain8, "XY-Chain", "an", Level::Fiendish, 66, "an XY-Chain"},
+    {Technique::XYChain10, "XY-Chain", "an", Level::Fiendish, 67, "an XY-Chain"},
+    {Technique::XYChain12, "XY-Chain", "an", Level::Fiendish, 68, "an XY-Chain"},
+    {Technique::XYChain16, "XY-Chain", "an", Level::Fiendish, 69, "an XY-Chain"},
+    {Technique::XYChain24, "XY-Chain", "an", Level::Fiendish, 70, "an XY-Chain"},
+    {Technique::Aic6, "Alternating inference chain", "an", Level::Fiendish, 70, "an alternating inference chain"},
+    {Technique::Aic8, "Alternating inference chain", "an", Level::Fiendish, 72, "an alternating inference chain"},
+    {Technique::Aic10, "Alternating inference chain", "an", Level::Fiendish, 74, "an alternating inference chain"},
+    {Technique::Aic14, "Alternating inference chain", "an", Level::Fiendish, 76, "an alternating inference chain"},
+    {Technique::Aic18, "Alternating inference chain", "an", Level::Fiendish, 78, "an alternating inference chain"},
+    {Technique::Aic24, "Alternating inference chain", "an", Level::Fiendish, 80, "an alternating inference chain"},
+    {Technique::SueDeCoq, "Sue de Coq", "a", Level::Fiendish, 68, "a Sue de Coq"},
+    {Technique::AlsXZ, "ALS-XZ", "an", Level::Fiendish, 71, "two almost locked sets (ALS-XZ)"},
+    {Technique::AlsXYWing, "ALS-XY-Wing", "an", Level::Fiendish, 73, "three almost locked sets (ALS-XY-Wing)"},
+    {Technique::ContradictionChain, "Contradiction forcing chain", "a", Level::Diabolical, 76,
+     "a contradiction forcing chain"},
+    {Technique::CellForcingChain, "Cell forcing chains", "a", Level::Diabolical, 82, "cell forcing chains"},
+    {Technique::HouseForcingChain, "House forcing chains", "a", Level::Diabolical, 85, "house forcing chains"},
+    {Technique::DynamicContradiction, "Dynamic contradiction chain", "a", Level::Diabolical, 88,
+     "a dynamic contradiction chain"},
+    {Technique::DynamicCellForcing, "Dynamic cell forcing chains", "a", Level::Diabolical, 92,
+     "dynamic cell forcing chains"},
+    {Technique::DynamicHouseForcing, "Dynamic house forcing chains", "a", Level::Diabolical, 94,
+     "dynamic house forcing chains"},
+    {Technique::DynamicLockedContradiction, "Dynamic contradiction chain (+)", "a", Level::Diabolical, 95,
+     "a dynamic contradiction chain with locked candidates"},
+    {Technique::DynamicLockedCellForcing, "Dynamic cell forcing chains (+)", "a", Level::Diabolical, 96,
+     "dynamic cell forcing chains with locked candidates"},
+    {Technique::DynamicLockedHouseForcing, "Dynamic house forcing chains (+)", "a", Level::Diabolical, 96,
+     "dynamic house forcing chains with locked candidates"},
     {Technique::Search, "Search", "a", Level::Beyond, 100, "the next digit by search"},
 };
 
