@@ -185,7 +185,9 @@ private Q_SLOTS:
         QTest::newRow("Easy") << static_cast<int>(Level::Easy) << QString();
         QTest::newRow("Medium") << static_cast<int>(Level::Medium) << QString();
         QTest::newRow("Hard, mirror") << static_cast<int>(Level::Hard) << QString::fromUtf8(text::kMenuMirror);
-        QTest::newRow("Medium, none") << static_cast<int>(Level::Medium) << QString::fromUtf8(text::kMenuNoSymmetry);
+        QTest::newRow("Fiendish") << static_cast<int>(Level::Fiendish) << QString();
+        QTest::newRow("Diabolical, none") << static_cast<int>(Level::Diabolical)
+                                          << QString::fromUtf8(text::kMenuNoSymmetry);
     }
 
     // The hint ladder on a puzzle of each level: the first stage names a
