@@ -34,7 +34,7 @@ const LevelRun kRuns[] = {
     {Level::Medium, 400, 40, {"intermediate", nullptr}, {20, 0}},
     {Level::Hard, 400, 40, {"expert", nullptr}, {100, 0}},
     {Level::Fiendish, 400, 40, {nullptr, nullptr}, {0, 0}},
-    {Level::Diabolical, 20, 1, {nullptr, nullptr}, {0, 0}},
+    {Level::Diabolical, 100, 1, {nullptr, nullptr}, {0, 0}},
 };
 
 struct Timed {
