@@ -87,6 +87,11 @@ private Q_SLOTS:
     void saveWritesTheBoard();
     void saveAsksBeforeReplacing_data();
     void saveAsksBeforeReplacing();
+    void loadTakesEightyOneIntegers();
+    void saveOfAMarkedBoardLoadsBack();
+
+private:
+    void answerFileDialog(const QString& path);
 };
 
 void tst_KavletFiles::loadShowsTheBoard()
@@ -238,6 +243,62 @@ void tst_KavletFiles::saveAsksBeforeReplacing()
 
     QVERIFY2(question.contains("old.txt"), qPrintable(question));
     QCOMPARE(ReadAll(path), replace ? BoardFile(kBoard) : old);
+}
+
+void tst_KavletFiles::answerFileDialog(const QString& path)
+{
+    WhenOpen<QFileDialog>(this, [path](QFileDialog* files) {
+        files->selectFile(path);
+        static_cast<QDialog*>(files)->accept();
+    });
+}
+
+void tst_KavletFiles::loadTakesEightyOneIntegers()
+{
+    // Nine lines of nine integers, as a user types a puzzle in an editor.
+    QByteArray spaced;
+    for (int r = 0; r < 9; ++r) {
+        QStringList row;
+        for (int c = 0; c < 9; ++c) {
+            const char ch = kBoard[static_cast<size_t>(9 * r + c)];
+            row << QString(ch == '.' ? '0' : ch);
+        }
+        spaced += row.join(' ').toLatin1() + "\n";
+    }
+    WriteFile(Path("spaced.txt"), spaced);
+    CKavletDlg dialog;
+    ShowActive(dialog);
+    answerFileDialog(Path("spaced.txt"));
+    QTest::mouseClick(Button(dialog, ControlId::kLoad), Qt::LeftButton);
+    QCOMPARE(Board(dialog), kBoard);
+    QCOMPARE(Edit(dialog, ControlId::kFilledCells)->text(), Givens(kBoard));
+    QCOMPARE(Edit(dialog, ControlId::kMessage)->text(), QString(""));
+}
+
+void tst_KavletFiles::saveOfAMarkedBoardLoadsBack()
+{
+    CKavletDlg dialog;
+    ShowActive(dialog);
+    EnterBoard(dialog, kBoard);
+    Cell(dialog, 0, 0)->setText("-3");
+    answerFileDialog(Path("marked.txt"));
+    QTest::mouseClick(Button(dialog, ControlId::kSave), Qt::LeftButton);
+    QCOMPARE(Edit(dialog, ControlId::kMessage)->text(), QString("Save: marked cells written as 0."));
+    QCOMPARE(Cell(dialog, 0, 0)->text(), QString("-3"));
+    QCOMPARE(ReadAll(Path("marked.txt")), BoardFile(kBoard));
+
+    // Loaded back: the board shown, its mark emptied, no row shifted.
+    QTest::mouseClick(Button(dialog, ControlId::kClear), Qt::LeftButton);
+    answerFileDialog(Path("marked.txt"));
+    QTest::mouseClick(Button(dialog, ControlId::kLoad), Qt::LeftButton);
+    QCOMPARE(Board(dialog), kBoard);
+    QCOMPARE(Cell(dialog, 0, 0)->text(), QString("0"));
+
+    // Without marks, the message box is emptied as ever.
+    answerFileDialog(Path("plain.txt"));
+    QTest::mouseClick(Button(dialog, ControlId::kSave), Qt::LeftButton);
+    QCOMPARE(Edit(dialog, ControlId::kMessage)->text(), QString(""));
+    QCOMPARE(ReadAll(Path("plain.txt")), BoardFile(kBoard));
 }
 
 QTEST_MAIN(tst_KavletFiles)
