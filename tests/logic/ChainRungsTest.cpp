@@ -206,7 +206,8 @@ std::vector<Luach> Sample(const char* set, size_t count)
 }
 
 // Follows the rating's path on board (round by round, as the rating does)
-// and at every position hands each new finder's every instance to check.
+// and, at every position the rungs below Fiendish cannot go on from,
+// hands each new finder's every instance to check.
 template <typename Check>
 void AlongThePath(const Luach& board, Check check)
 {
@@ -217,16 +218,19 @@ void AlongThePath(const Luach& board, Check check)
     std::vector<Step> round;
     // A fault stops the walk: the grid after a wrong step is no puzzle.
     for (int guard = 0; guard < 729 && !grid.Solved() && !::testing::Test::HasFailure(); ++guard) {
-        for (const NewRung& rung : kNewRungs) {
-            Collect all;
-            Step scratch;
-            rung.find(grid, scratch, &all);
-            for (Step& step : all.steps) {
-                step.technique = rung.technique;
-                check(grid, step, count.first);
+        const bool stuck = !NextLogicalRound(grid, round);
+        if (stuck || LevelOf(round.front().technique) >= Level::Fiendish) {
+            for (const NewRung& rung : kNewRungs) {
+                Collect all;
+                Step scratch;
+                rung.find(grid, scratch, &all);
+                for (Step& step : all.steps) {
+                    step.technique = rung.technique;
+                    check(grid, step, count.first);
+                }
             }
         }
-        if (!NextLogicalRound(grid, round)) {
+        if (stuck) {
             round.resize(1);
             ASSERT_TRUE(SearchStep(grid, count.first, round.front()));
         }
@@ -243,8 +247,8 @@ void AlongThePath(const Luach& board, Check check)
 TEST(ChainRungs, EveryInstanceOnHardPositionsIsSoundAndEveryChainIsReal)
 {
     std::set<Technique> seen;
-    std::vector<Luach> boards = Sample("forum_hardest_1905_11plus_2000.txt", 3);
-    for (const Luach& board : Sample("qqwing_any_2000.txt", 200)) {
+    std::vector<Luach> boards = Sample("forum_hardest_1905_11plus_2000.txt", 12);
+    for (const Luach& board : Sample("qqwing_any_2000.txt", 500)) {
         if (LevelOf(RatePuzzle(board).hardest) >= Level::Fiendish)
             boards.push_back(board);
     }
