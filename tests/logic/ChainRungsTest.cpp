@@ -413,3 +413,22 @@ TEST(ChainRungs, TheTiersOfAChainKindSplitItsInstancesByLength)
     EXPECT_GE(nodes, 11) << step.chain;
     EXPECT_LE(nodes, 12) << step.chain;
 }
+
+TEST(ChainRungs, NoXYChainWithoutCellsOfTwoCandidatesWhereMixedChainsAbound)
+{
+    // Two 17-clue starts where no cell has two candidates: the chains of
+    // houses with two places give alternating chains, never an XY-Chain.
+    for (const char* puzzle : {".................1..2..3........234..1...5....6.78........1.7....4...2...5..6....",
+                               ".................1..2..3.4......5........67.214......8....8......6...3..5...1..9."}) {
+        Luach board;
+        ASSERT_TRUE(ParseBoardText(puzzle, board));
+        CandidateGrid grid;
+        ASSERT_TRUE(grid.Reset(board));
+        Step step;
+        for (TechniqueFinder find : {FindXYChain8, FindXYChain10, FindXYChain12, FindXYChain16, FindXYChain24})
+            EXPECT_FALSE(find(grid, step, nullptr)) << puzzle;
+        ASSERT_TRUE(FindAic6(grid, step, nullptr)) << puzzle;
+        EXPECT_EQ(StepFault(step, CountSolutions(board, 2).first), "") << puzzle;
+        EXPECT_EQ(ChainFault(grid, step), "") << StepSentence(step);
+    }
+}
