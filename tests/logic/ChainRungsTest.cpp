@@ -206,7 +206,8 @@ std::vector<Luach> Sample(const char* set, size_t count)
 }
 
 // Follows the rating's path on board (round by round, as the rating does)
-// and at every position hands each new finder's every instance to check.
+// and, at every position the rungs below Fiendish cannot go on from,
+// hands each new finder's every instance to check.
 template <typename Check>
 void AlongThePath(const Luach& board, Check check)
 {
@@ -217,16 +218,19 @@ void AlongThePath(const Luach& board, Check check)
     std::vector<Step> round;
     // A fault stops the walk: the grid after a wrong step is no puzzle.
     for (int guard = 0; guard < 729 && !grid.Solved() && !::testing::Test::HasFailure(); ++guard) {
-        for (const NewRung& rung : kNewRungs) {
-            Collect all;
-            Step scratch;
-            rung.find(grid, scratch, &all);
-            for (Step& step : all.steps) {
-                step.technique = rung.technique;
-                check(grid, step, count.first);
+        const bool stuck = !NextLogicalRound(grid, round);
+        if (stuck || LevelOf(round.front().technique) >= Level::Fiendish) {
+            for (const NewRung& rung : kNewRungs) {
+                Collect all;
+                Step scratch;
+                rung.find(grid, scratch, &all);
+                for (Step& step : all.steps) {
+                    step.technique = rung.technique;
+                    check(grid, step, count.first);
+                }
             }
         }
-        if (!NextLogicalRound(grid, round)) {
+        if (stuck) {
             round.resize(1);
             ASSERT_TRUE(SearchStep(grid, count.first, round.front()));
         }
@@ -243,8 +247,8 @@ void AlongThePath(const Luach& board, Check check)
 TEST(ChainRungs, EveryInstanceOnHardPositionsIsSoundAndEveryChainIsReal)
 {
     std::set<Technique> seen;
-    std::vector<Luach> boards = Sample("forum_hardest_1905_11plus_2000.txt", 3);
-    for (const Luach& board : Sample("qqwing_any_2000.txt", 200)) {
+    std::vector<Luach> boards = Sample("forum_hardest_1905_11plus_2000.txt", 12);
+    for (const Luach& board : Sample("qqwing_any_2000.txt", 500)) {
         if (LevelOf(RatePuzzle(board).hardest) >= Level::Fiendish)
             boards.push_back(board);
     }
@@ -408,4 +412,23 @@ TEST(ChainRungs, TheTiersOfAChainKindSplitItsInstancesByLength)
         nodes += token[0] == 'r';
     EXPECT_GE(nodes, 11) << step.chain;
     EXPECT_LE(nodes, 12) << step.chain;
+}
+
+TEST(ChainRungs, NoXYChainWithoutCellsOfTwoCandidatesWhereMixedChainsAbound)
+{
+    // Two 17-clue starts where no cell has two candidates: the chains of
+    // houses with two places give alternating chains, never an XY-Chain.
+    for (const char* puzzle : {".................1..2..3........234..1...5....6.78........1.7....4...2...5..6....",
+                               ".................1..2..3.4......5........67.214......8....8......6...3..5...1..9."}) {
+        Luach board;
+        ASSERT_TRUE(ParseBoardText(puzzle, board));
+        CandidateGrid grid;
+        ASSERT_TRUE(grid.Reset(board));
+        Step step;
+        for (TechniqueFinder find : {FindXYChain8, FindXYChain10, FindXYChain12, FindXYChain16, FindXYChain24})
+            EXPECT_FALSE(find(grid, step, nullptr)) << puzzle;
+        ASSERT_TRUE(FindAic6(grid, step, nullptr)) << puzzle;
+        EXPECT_EQ(StepFault(step, CountSolutions(board, 2).first), "") << puzzle;
+        EXPECT_EQ(ChainFault(grid, step), "") << StepSentence(step);
+    }
 }
