@@ -1,6 +1,5 @@
 // Lanes: the one header of vector operations. Two types: Lanes, eight
-// 16-bit lanes (digit masks in the passes on board masks, cell values in the
-// redraw of the grid), and ByteLanes, sixteen signed bytes (the digits of the
+// 16-bit lanes (digit masks in the passes on board masks), and ByteLanes, sixteen signed bytes (the digits of the
 // trace's grid rows). Each operation holds its SSE2 code and, for machines
 // without it, the same as a loop over the lanes, side by side; an algorithm
 // written with these operations is written once.
