@@ -43,6 +43,17 @@ bool BoardScanner::TakeMarkByte(char ch)
     return state_ == kBad;
 }
 
+size_t BoardScanner::StartDigits(char ch)
+{
+    if (!IsDigit(ch)) {
+        state_ = kBad;
+        return 0;
+    }
+    lastNine_ = ch - '0';
+    state_ = kInDigits;
+    return 1;
+}
+
 size_t BoardScanner::Feed(const char* data, size_t size)
 {
     size_t used = 0;
@@ -62,23 +73,13 @@ size_t BoardScanner::Feed(const char* data, size_t size)
                 lastNine_ = 0;
                 state_ = kAfterSign;
                 ++used;
-            } else if (IsDigit(ch)) {
-                negative_ = false;
-                lastNine_ = ch - '0';
-                state_ = kInDigits;
-                ++used;
             } else {
-                state_ = kBad;
+                negative_ = false;
+                used += StartDigits(ch);
             }
             break;
         case kAfterSign:
-            if (IsDigit(ch)) {
-                lastNine_ = ch - '0';
-                state_ = kInDigits;
-                ++used;
-            } else {
-                state_ = kBad;
-            }
+            used += StartDigits(ch);
             break;
         case kInDigits:
             if (IsDigit(ch)) {

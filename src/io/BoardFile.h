@@ -40,6 +40,9 @@ private:
     // when no mark is being read.
     bool TakeMarkByte(char ch);
     void EndInteger();
+    // The first digit of an integer (after its sign, if any): 1 byte used,
+    // or none and the text is bad.
+    size_t StartDigits(char ch);
 
     State state_ = kBetween;
     int rows_ = 0;
