@@ -83,12 +83,14 @@ std::vector<std::string> FolderState(const std::string& folder)
     return state;
 }
 
-// The text Save must write: each cell's value ("%d"), nine a line.
+// The text Save must write: each cell's value ("%d"), nine a line, a mark
+// (a value outside 0..9) as 0.
 std::string ExpectedText(const TextDialog& dialog)
 {
     std::string text;
     for (int i = 0; i < 81; ++i) {
-        text += std::to_string(CellValue(dialog.cells[i].Text()));
+        const int v = CellValue(dialog.cells[i].Text());
+        text += std::to_string(v < 0 || v > 9 ? 0 : v);
         if (i % 9 == 8)
             text += '\n';
     }
@@ -98,17 +100,7 @@ std::string ExpectedText(const TextDialog& dialog)
 void CheckLoad(TextDialog& dialog, const std::string& path, const std::string& text)
 {
     Luach expected;
-    bool good = ReadBoardTextPlainly(text, expected);
-    // A file without nine integers may hold the board as the one line that
-    // Paste reads.
-    if (!good) {
-        expected = Luach();
-        // A byte-order mark at the start is skipped in this form too.
-        const std::string byteOrderMark = "\xEF\xBB\xBF";
-        const bool marked = text.compare(0, byteOrderMark.size(), byteOrderMark) == 0;
-        const std::string board = marked ? text.substr(byteOrderMark.size()) : text;
-        good = text.size() <= kOneLineFileLimit && ParseBoardText(board, expected);
-    }
+    const bool good = LoadBoardTextPlainly(text, expected);
     const std::vector<std::string> before = dialog.CellTexts();
     dialog.message.SetText(kEarlier);
     MemoryChooser chooser;
@@ -152,6 +144,11 @@ void CheckSave(TextDialog& dialog, const std::string& folder, const SaveSetup& s
     static const char* const kPaths[] = {"board.txt", "new.txt", "link.txt", "board.txt"};
     const std::string path = folder + "/" + kPaths[setup.target];
     const std::string text = ExpectedText(dialog);
+    bool marked = false;
+    for (const TextControl& cell : dialog.cells) {
+        const int v = CellValue(cell.Text());
+        marked |= v < 0 || v > 9;
+    }
     const std::vector<std::string> before = FolderState(folder);
     // The grid check at the end of every Save has the last word on a
     // board that repeats a digit.
@@ -194,7 +191,10 @@ void CheckSave(TextDialog& dialog, const std::string& folder, const SaveSetup& s
         return;
     }
     FUZZ_CHECK(dialog.alerts.empty(), "a save within the limit failed");
-    FUZZ_CHECK(dialog.message.Text() == collision, "a save did not empty the message");
+    // The grid check's collision message has the last word.
+    const std::string said = marked ? text::kSaveMarkedCellsAsZero : "";
+    FUZZ_CHECK(dialog.message.Text() == (collision.empty() ? said : collision),
+               "a save said " + dialog.message.Text() + " instead of " + (collision.empty() ? said : collision));
     const std::string written = setup.target == 1 ? path : folder + "/board.txt";
     FUZZ_CHECK(Slurp(written) == text, "the saved file holds other bytes than the cell values");
     if (setup.target == 3)

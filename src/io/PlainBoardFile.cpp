@@ -1,9 +1,11 @@
 #include "io/PlainBoardFile.h"
 
 #include "io/BoardFile.h"
+#include "io/OneLineBoard.h"
+#include "model/BoardLine.h"
 #include "model/TextNumber.h"
 
-bool ReadBoardTextPlainly(const std::string& text, Luach& board)
+bool ReadBoardTextPlainly(const std::string& text, Luach& board, size_t* end)
 {
     size_t at = text.compare(0, kByteOrderMark.size(), kByteOrderMark) == 0 ? kByteOrderMark.size() : 0;
     for (int r = 0; r < 9; ++r) {
@@ -26,5 +28,26 @@ bool ReadBoardTextPlainly(const std::string& text, Luach& board)
             board.At(r, c) = negative ? -d : d;
         }
     }
+    if (end)
+        *end = at;
+    return true;
+}
+
+bool LoadBoardTextPlainly(const std::string& text, Luach& board)
+{
+    Luach oneLine;
+    const std::string_view withoutMark =
+        text.compare(0, kByteOrderMark.size(), kByteOrderMark) == 0 ? std::string_view(text).substr(kByteOrderMark.size())
+                                                                    : std::string_view(text);
+    const bool isOneLine = text.size() <= kOneLineFileLimit && ParseBoardText(withoutMark, oneLine);
+    size_t end = 0;
+    Luach nine;
+    if (!ReadBoardTextPlainly(text, nine, &end)) {
+        if (isOneLine)
+            board = oneLine;
+        return isOneLine;
+    }
+    const bool integersLeft = text.find_first_of("0123456789", end) != std::string::npos;
+    board = integersLeft && isOneLine ? oneLine : nine;
     return true;
 }
