@@ -70,7 +70,9 @@ double TimeCommand(const std::string& program, const std::vector<std::string>& a
     std::vector<std::string> argv = {program};
     argv.insert(argv.end(), args.begin(), args.end());
     const Clock::time_point start = Clock::now();
-    const ChildOutcome child = RunChild(argv, inputPath, "/dev/null", "/dev/null");
+    ChildStreams streams;
+    streams.stdinPath = inputPath;
+    const ChildOutcome child = RunChild(argv, streams);
     if (child.status != 0)
         return -1;
     return SecondsSince(start);

@@ -12,7 +12,6 @@
 // is below the text, leaving every old byte and no temporary file; a saved
 // board of digits loads back the same.
 #include <algorithm>
-#include <csignal>
 #include <filesystem>
 #include <string>
 #include <sys/resource.h>
@@ -26,6 +25,7 @@
 #include "commands/LoadSave.h"
 #include "board/CellText.h"
 #include "io/OneLineBoard.h"
+#include "io/ProcessSignals.h"
 #include "model/BoardLine.h"
 #include "model/Texts.h"
 
@@ -226,9 +226,10 @@ void Prepare(const std::string& folder, const SaveSetup& setup, const std::strin
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    // A write past the size limit fails instead of killing the process.
-    static const bool ignoring = signal(SIGXFSZ, SIG_IGN) != SIG_ERR;
-    FUZZ_CHECK(ignoring, "cannot ignore SIGXFSZ");
+    // The program's own signal setup: a write past the size limit fails
+    // instead of killing the process.
+    static const bool setUp = (SetUpProcessSignals(), true);
+    (void)setUp;
     if (size < 2)
         return 0;
     SaveSetup setup;

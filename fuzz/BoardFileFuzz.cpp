@@ -42,16 +42,16 @@ Luach Sentinel()
 
 // Reads text from a file with ReadBoardFile and checks it against the
 // reference and against the bound on what is fetched. Returns the result.
-int CheckRead(const std::string& text, Luach& board)
+BoardRead CheckRead(const std::string& text, Luach& board)
 {
     PutInMemoryFile(text);
     board = Sentinel();
-    const int result = ReadBoardFile(MemoryFile(), board);
+    const BoardRead result = ReadBoardFile(MemoryFile(), board);
     const off_t fetched = lseek(MemoryFile(), 0, SEEK_CUR);
 
     Luach expected = Sentinel();
     const bool good = ReadBoardTextPlainly(text, expected);
-    FUZZ_CHECK(result == (good ? kBoardRead : kBoardNotNineIntegers), "result differs from the reference reading");
+    FUZZ_CHECK(result == (good ? BoardRead::Read : BoardRead::NotNineIntegers), "result differs from the reference reading");
     FUZZ_CHECK(board == (good ? expected : Sentinel()), good ? "board differs from the reference reading"
                                                             : "a bad file changed the board");
 
@@ -100,13 +100,13 @@ void CheckWriteBack(const Luach& board)
         const char ch = text[i];
         FUZZ_CHECK(i % 10 == 9 ? ch == '\n' : ch >= '0' && ch <= '9', "the writer's text is not nine lines of nine digits");
     }
-    FUZZ_CHECK(WriteBoardFile(path, text) == kBoardWritten, "the writer failed in the work folder");
+    FUZZ_CHECK(WriteBoardFile(path, text) == BoardWrite::Written, "the writer failed in the work folder");
     const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
     FUZZ_CHECK(fd >= 0, "the written file cannot be opened");
     Luach back = Sentinel();
-    const int result = ReadBoardFile(fd, back);
+    const BoardRead result = ReadBoardFile(fd, back);
     close(fd);
-    FUZZ_CHECK(result == kBoardRead && back == board, "the written file reads back differently");
+    FUZZ_CHECK(result == BoardRead::Read && back == board, "the written file reads back differently");
 }
 
 }  // namespace
@@ -115,8 +115,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const std::string text(reinterpret_cast<const char*>(data), size);
     Luach board;
-    const int result = CheckRead(text, board);
-    if (result == kBoardRead) {
+    const BoardRead result = CheckRead(text, board);
+    if (result == BoardRead::Read) {
         CheckRowsSigned(board);
         if (AllDigits(board))
             CheckWriteBack(board);

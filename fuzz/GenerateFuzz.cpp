@@ -4,17 +4,21 @@
 // nothing changes; otherwise every cell shows a digit 0..9, no digit repeats,
 // the filled-cells box agrees with the grid, a "Unique" puzzle keeps 31 or
 // more digits and exactly one solution, and a typed seed gives the same
-// puzzle twice. With a typed seed, "Multiple" clears exactly the cells that
+// puzzle twice, the second time while another thread draws from its own
+// generator. With a typed seed, "Multiple" clears exactly the cells that
 // the generator's draws after the fill say, re-derived here: the fill ends
 // with the shuffle of the last cell's one candidate, which seeds the
 // generator with the seed and draws twice; then one draw a cell decides it.
+#include <atomic>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "BruteForce.h"
 #include "FuzzInput.h"
 #include "commands/Generate.h"
 #include "commands/GenerateInputs.h"
+#include "model/Random.h"
 #include "model/TextNumber.h"
 #include "model/Texts.h"
 
@@ -138,12 +142,25 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     CheckPuzzle(dialog, setup);
 
-    // A seed that was typed makes the command repeatable; the clock's does not.
+    // A seed that was typed makes the command repeatable, also while another
+    // thread draws from its own generator all along; the clock's seed does not.
     if (!ReadGenerateInputs(dialog).seedFromClock) {
+        std::atomic<bool> drawing{false}, stop{false};
+        std::thread other([&] {
+            SeedRandom(7);
+            drawing = true;
+            while (!stop)
+                NextRandom();
+        });
+        while (!drawing)
+            std::this_thread::yield();
         TextDialog again;
         Prepare(again, setup);
         OnGenerate(again);
-        FUZZ_CHECK(again.CellTexts() == dialog.CellTexts(), "the same seed gave another puzzle");
+        stop = true;
+        other.join();
+        FUZZ_CHECK(again.CellTexts() == dialog.CellTexts(),
+                   "the same seed gave another puzzle while another thread drew");
     }
     return 0;
 }

@@ -36,6 +36,9 @@ as_line() { cat; }
 # A puzzle line after the two settings bytes of fuzz_board_commands (save to
 # the file itself, no size limit).
 as_saved_line() { printf '\000\000'; cat; }
+# A puzzle line after the four settings bytes of fuzz_cli_lines (two threads,
+# batches of eight, one a worker slow).
+as_cli_input() { printf '\001\007\000\002'; cat; }
 # A puzzle line one cell text a line, as the grid writes them.
 as_cell_texts() { tr '.' '0' | fold -w 1; }
 
@@ -76,6 +79,12 @@ fuzz_solve)
         printf '%s\n' "$solved" | fold -w 1 | sed "41s/.*/$odd/" >"$corpus/solved-with-$odd"
     done
     ;;
+fuzz_trace_file)
+    # Quick solves and a few that run to the iteration limit, whose traces
+    # are hundreds of chunks.
+    sample_puzzles 'qqwing*' 400 as_line
+    sample_puzzles '17clue*' 1000 as_line
+    ;;
 fuzz_generate)
     # percent, seed, mode: -1 none, 0 "Multiple", 1 "Unique".
     n=0
@@ -87,6 +96,32 @@ fuzz_generate)
     ;;
 fuzz_history)
     fixtures 'history_*'
+    ;;
+fuzz_rate)
+    # Puzzles of every level, those without a solution, and a solved grid
+    # with a wrong digit typed in.
+    sample_puzzles '*' 50 as_line
+    sample_puzzles 'no_solution*' 1 as_line
+    solved=534678912672195348198342567859761423426853791713924856961537284287419635345286179
+    printf '%s\n' "$solved" >"$corpus/solved"
+    printf '%s\n' "${solved:0:40}.${solved:41}" >"$corpus/solved-but-one"
+    printf '%s\n' "4${solved:1:39}..${solved:42}" >"$corpus/solved-wrong"
+    ;;
+fuzz_cli_lines)
+    # Settings (threads, batch, window, slow worker), then lines: 0x02 k a
+    # puzzle, 0x01 a b (256 a + b) blanks; 4015 blanks after a puzzle make a
+    # line at the limit of 4096, 4016 one over it.
+    printf '\003\007\000\003\002\000\n\002\001\n# comment\n\n bad line \000\377\n\002\003\r\n\002\002' >"$corpus/lines-mixed"
+    printf '\001\000\000\000\002\000\001\017\257\n\002\001\001\017\260\n\002\002\001\040\000\n' >"$corpus/lines-at-the-limit"
+    printf '\005\077\001\001\002\000\n\002\001\n\002\002\n\002\003\n\002\000\n\002\001\n' >"$corpus/lines-slow"
+    sample_puzzles 'qqwing*' 500 as_cli_input
+    ;;
+fuzz_check)
+    fixtures '*'
+    sample_puzzles '*' 100 as_line
+    # Boards on the counter's cap: exactly 1008 and exactly 1009 solutions.
+    printf '%s\n' '......9.2...19....1..3......5.7....342.8............5.9....72....741.6.5.......79' >"$corpus/exactly-1008"
+    printf '%s\n' '.......1.6..1.53.8.9..4.5.78..7.1.2...6........3.......6..3.28.2.......5......1..' >"$corpus/exactly-1009"
     ;;
 *)
     fixtures '*'

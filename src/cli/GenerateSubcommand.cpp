@@ -43,6 +43,5 @@ int RunGenerate(const CommonOptions& common, const GenerateOptions& options)
     settings.threads = common.threads;
     settings.totalItems = options.count;
     settings.progress = ProgressWanted(common.quiet);
-    RunInOrder(source, work, settings, stdout);
-    return 0;
+    return RunInOrder(source, work, settings, stdout).outputFailed ? 1 : 0;
 }

@@ -6,8 +6,10 @@
 #include <climits>
 #include <thread>
 
+#include "cli/GradedGenerateSubcommand.h"
 #include "cli/RateSubcommand.h"
 #include "cli/Subcommands.h"
+#include "io/ProcessSignals.h"
 
 namespace {
 
@@ -37,6 +39,7 @@ void AddFiles(CLI::App& command, std::vector<std::string>& files)
 
 int main(int argc, char** argv)
 {
+    SetUpProcessSignals();
     CLI::App app("Kavlet's solver and generator over files of one-line puzzles.\n"
                  "A puzzle line holds 81 cells: 1-9 for a digit, 0 or . for an empty cell;\n"
                  "blanks and the grid drawings | + - may stand between them. Blank lines\n"
@@ -79,10 +82,12 @@ int main(int argc, char** argv)
     std::string mode;
     long long seed = 0;
     int percent = 50;
-    generateCommand->add_option("--mode", mode, "unique (one solution) or multiple (cells kept by the percent)")
-        ->required()
+    generateCommand->add_option("--mode", mode, "unique (one solution) or multiple (cells kept by the percent); "
+                                                "required unless --level or --score is given")
         ->check(CLI::IsMember({"unique", "multiple"}));
     generateCommand->add_option("--percent", percent, "The percent of cells that multiple keeps (default 50)");
+    GradedGenerateOptions graded;
+    AddGradedOptions(*generateCommand, graded);
     generateCommand->add_option("--seed", seed, "The first seed")->required()->check(CLI::Range(static_cast<long long>(INT_MIN), static_cast<long long>(INT_MAX)));
     generateCommand->add_option("--count", generate.count, "How many puzzles (default 1)")->check(CLI::NonNegativeNumber);
     generateCommand->add_flag("--with-seed", generate.withSeed, "Put each puzzle's seed and a tab before it");
@@ -91,6 +96,8 @@ int main(int argc, char** argv)
         app.parse(argc, argv);
         if (generateCommand->parsed() && generate.count > 0 && seed + (generate.count - 1) > INT_MAX)
             throw CLI::ValidationError("--count", "the last seed would pass " + std::to_string(INT_MAX));
+        if (generateCommand->parsed())
+            CheckGenerateChoice(*generateCommand, graded);
     } catch (const CLI::ParseError& error) {
         return app.exit(error) == 0 ? 0 : kUsageError;
     }
@@ -101,6 +108,10 @@ int main(int argc, char** argv)
         return RunSolve(common, solve);
     if (rateCommand->parsed())
         return RunRate(common, rate);
+    if (GradedAsked(graded)) {
+        generate.seed = static_cast<int>(seed);
+        return RunGradedGenerate(common, generate, graded);
+    }
     generate.mode = mode == "unique" ? 1 : 0;
     generate.seed = static_cast<int>(seed);
     generate.percent = std::to_string(percent);

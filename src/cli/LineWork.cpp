@@ -1,17 +1,13 @@
 #include "cli/LineWork.h"
 
+#include "cli/ShownText.h"
 #include "model/BoardLine.h"
 
 bool ReadPuzzleOrBad(const InputLine& item, Luach& board, ItemResult& result)
 {
     if (!item.cut && ParseBoardText(item.text, board))
         return true;
-    std::string shown = item.text;
-    for (char& ch : shown) {
-        if (ch == '\t')
-            ch = ' ';
-    }
-    result.out += shown;
+    result.out += ShownText(item.text);
     result.out += "\tbad\n";
     result.err += "kavlet-cli: " + *item.source + ":" + std::to_string(item.line) + ": not a puzzle\n";
     result.bad = true;

@@ -9,7 +9,7 @@
 #include "cli/OrderedRun.h"
 #include "model/Luach.h"
 
-// "<line>\tbad" (tabs in the line shown as blanks) and the message
+// "<line>\tbad" (the line as ShownText shows it) and the message
 // "kavlet-cli: FILE:LINE: not a puzzle"; false when the line is a puzzle,
 // with board set.
 bool ReadPuzzleOrBad(const InputLine& item, Luach& board, ItemResult& result);

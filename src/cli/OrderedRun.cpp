@@ -9,8 +9,10 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <condition_variable>
+#include <cstring>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -52,7 +54,7 @@ public:
     {
     }
 
-    long long Run(const ItemSource& source)
+    RunOutcome Run(const ItemSource& source)
     {
         std::vector<std::thread> workers;
         for (int i = 0; i < settings_.threads; ++i)
@@ -63,7 +65,10 @@ public:
             worker.join();
         writer.join();
         progress_.Wipe();
-        return bad_;
+        RunOutcome outcome;
+        outcome.bad = bad_;
+        outcome.outputFailed = outputFailed_;
+        return outcome;
     }
 
 private:
@@ -75,7 +80,13 @@ private:
         for (;;) {
             {
                 std::unique_lock<std::mutex> lock(mutex_);
-                roomFreed_.wait(lock, [&] { return produced_ - written_ < window; });
+                roomFreed_.wait(lock, [&] { return produced_ - written_ < window || outputFailed_; });
+                if (outputFailed_) {
+                    finished_ = true;
+                    workReady_.notify_all();
+                    batchDone_.notify_all();
+                    return;
+                }
             }
             // The batch at produced_ belongs to this thread until it is counted.
             Batch& batch = At(produced_);
@@ -135,19 +146,21 @@ private:
         ItemResult result;
         for (;;) {
             long long index;
+            bool skip;
             {
                 std::unique_lock<std::mutex> lock(mutex_);
                 workReady_.wait(lock, [&] { return claimed_ < produced_ || finished_; });
                 if (claimed_ == produced_)
                     return;
                 index = claimed_++;
+                skip = outputFailed_;  // nothing more reaches the output
             }
             Batch& batch = At(index);
             const auto started = std::chrono::steady_clock::now();
             batch.out.clear();
             batch.err.clear();
             batch.bad = 0;
-            for (size_t i = 0; i < batch.count; ++i) {
+            for (size_t i = 0; i < batch.count && !skip; ++i) {
                 result.out.clear();
                 result.err.clear();
                 result.bad = false;
@@ -181,7 +194,7 @@ private:
                 while (!batchDone_.wait_for(lock, flushed ? kProgressTick : kFlushAfter, ready)) {
                     lock.unlock();
                     if (!flushed) {
-                        std::fflush(out_);
+                        Flush();
                         flushed = true;
                     }
                     progress_.Update(items, bytesWritten_);
@@ -194,10 +207,11 @@ private:
             Batch& batch = At(index);
             if (!batch.err.empty()) {
                 progress_.Wipe();
-                std::fflush(out_);
+                Flush();
                 std::fputs(batch.err.c_str(), stderr);
             }
-            std::fwrite(batch.out.data(), 1, batch.out.size(), out_);
+            if (!OutputFailed() && std::fwrite(batch.out.data(), 1, batch.out.size(), out_) != batch.out.size())
+                Failed(errno);
             items += static_cast<long long>(batch.count);
             bytesWritten_ = batch.bytesRead;
             bad_ += batch.bad;
@@ -207,7 +221,31 @@ private:
             ++written_;
             roomFreed_.notify_one();
         }
-        std::fflush(out_);
+        Flush();
+    }
+
+    // A flush that has nothing to write fails only where one before it did.
+    void Flush()
+    {
+        if (!OutputFailed() && std::fflush(out_) != 0)
+            Failed(errno);
+    }
+
+    bool OutputFailed()
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        return outputFailed_;
+    }
+
+    // Reports the first failure of the output once; the reader stops and
+    // what is still in the window is dropped.
+    void Failed(int error)
+    {
+        progress_.Wipe();
+        std::fprintf(stderr, "kavlet-cli: %s: %s\n", settings_.outName, std::strerror(error != 0 ? error : EIO));
+        std::lock_guard<std::mutex> lock(mutex_);
+        outputFailed_ = true;
+        roomFreed_.notify_one();
     }
 
     const ItemWork& work_;
@@ -224,6 +262,7 @@ private:
     long long claimed_ = 0;
     long long written_ = 0;
     bool finished_ = false;
+    bool outputFailed_ = false;
     std::atomic<double> nanosecondsPerItem_{0};
 
     // The writer's own.
@@ -233,7 +272,7 @@ private:
 
 }  // namespace
 
-long long RunInOrder(const ItemSource& source, const ItemWork& work, const RunSettings& settings, std::FILE* out)
+RunOutcome RunInOrder(const ItemSource& source, const ItemWork& work, const RunSettings& settings, std::FILE* out)
 {
     RunSettings checked = settings;
     if (checked.threads < 1)

@@ -18,7 +18,7 @@
 struct ItemResult {
     std::string out;
     std::string err;
-    bool bad = false;
+    bool bad = false;  // the item failed (no puzzle, a trace not written): exit status 1
 };
 
 // Fills item with the next item to work on; false at the end. Called on the
@@ -40,8 +40,16 @@ struct RunSettings {
     std::uint64_t totalBytes = 0;  // for progress: the input's size, 0 if unknown
     long long totalItems = 0;      // for progress: the number of items, 0 if unknown
     bool progress = false;         // a progress line on standard error
+    const char* outName = "standard output";  // what messages call out
+};
+
+struct RunOutcome {
+    long long bad = 0;          // items that failed
+    bool outputFailed = false;  // a write or flush of out failed; the run stopped there
 };
 
 // Runs work on every item of source; results go to out, messages to standard
-// error, in item order. Returns the number of bad items.
-long long RunInOrder(const ItemSource& source, const ItemWork& work, const RunSettings& settings, std::FILE* out);
+// error, in item order. Every write to out and the last flush are checked: at
+// the first that fails, a message names out and its error, and no further
+// item is read.
+RunOutcome RunInOrder(const ItemSource& source, const ItemWork& work, const RunSettings& settings, std::FILE* out);

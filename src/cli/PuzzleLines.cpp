@@ -97,7 +97,9 @@ bool PuzzleLines::ReadLine(std::string& text, bool& cut)
                     std::fprintf(stderr, "kavlet-cli: %s: %s\n", source_->c_str(), std::strerror(errno));
                     ++failures_;
                 }
-                return any;
+                if (!any)
+                    return false;
+                break;  // a last line without a line end
             }
         }
         any = true;

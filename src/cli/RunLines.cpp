@@ -9,6 +9,6 @@ int RunLines(const CommonOptions& common, const std::vector<std::string>& files,
     settings.threads = common.threads;
     settings.totalBytes = lines.TotalBytes();
     settings.progress = ProgressWanted(common.quiet);
-    const long long bad = RunInOrder([&lines](InputLine& item) { return lines.Next(item); }, work, settings, stdout);
-    return bad > 0 || lines.Failures() > 0 ? 1 : 0;
+    const RunOutcome outcome = RunInOrder([&lines](InputLine& item) { return lines.Next(item); }, work, settings, stdout);
+    return outcome.bad > 0 || outcome.outputFailed || lines.Failures() > 0 ? 1 : 0;
 }

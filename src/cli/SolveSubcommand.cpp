@@ -1,6 +1,7 @@
 #include "cli/SolveSubcommand.h"
 
 #include <cstdio>
+#include <cstring>
 
 #include "cli/LineWork.h"
 #include "board/Grid.h"
@@ -25,11 +26,20 @@ void SolveItem(const InputLine& item, const std::string& traceDir, ItemResult& r
     const std::string puzzle = FormatBoardLine(board);
     TextDialog dialog;
     WriteGrid(board, dialog.Cells());
+    TraceDestination destination = TraceDestination::None();
+    int traceFailure = 0;
+    if (!traceDir.empty()) {
+        destination = TraceDestination::File(traceDir + "/" + std::to_string(item.number) + ".dump", false);
+        destination.failure = &traceFailure;
+    }
     {
-        ScopedTraceDestination trace(traceDir.empty()
-                                         ? TraceDestination::None()
-                                         : TraceDestination::File(traceDir + "/" + std::to_string(item.number) + ".dump", false));
+        ScopedTraceDestination trace(destination);
         Solve(dialog);
+    }
+    // The line is still answered: the solve itself went well.
+    if (traceFailure != 0) {
+        result.err += "kavlet-cli: " + destination.path + ": " + std::strerror(traceFailure) + "\n";
+        result.bad = true;
     }
     result.out += puzzle;
     for (const TextControl* box : {&dialog.message, &dialog.solutions, &dialog.filledCells}) {

@@ -17,6 +17,7 @@ int RunSolve(const CommonOptions& common, const SolveOptions& options);
 
 // One line: "<puzzle>\t<message>\t<solutions>\t<filled cells>\t<final grid>",
 // the texts that GO - Solve leaves in the dialog. The trace goes to
-// traceDir/<number>.dump, or nowhere when traceDir is empty. Safe on many
-// threads.
+// traceDir/<number>.dump, or nowhere when traceDir is empty; a trace that
+// cannot be written in full makes the item bad, with a message naming the
+// file. Safe on many threads.
 void SolveItem(const InputLine& item, const std::string& traceDir, ItemResult& result);

@@ -47,10 +47,10 @@ void OnSave(DialogControls& dialog, FileChooser& chooser)
     if (chooser.ChooseFileToSave(path)) {
         // What cannot be written (a folder, a device, a file this user may
         // not write) is refused before the user is asked to replace it.
-        const int probe = ProbeBoardFile(path);
-        if (probe == kSaveRefused) {
+        const SaveProbe probe = ProbeBoardFile(path);
+        if (probe == SaveProbe::Refused) {
             dialog.Alert(text::kCannotSave);
-        } else if (probe == kSaveCreates || chooser.ConfirmReplace(path)) {
+        } else if (probe == SaveProbe::Creates || chooser.ConfirmReplace(path)) {
             // A mark such as -3 would write a row that reads back as two
             // integers; the file holds the board with its marks emptied.
             Luach values = GridValues(dialog.Cells());
@@ -59,7 +59,7 @@ void OnSave(DialogControls& dialog, FileChooser& chooser)
                 marked = marked || v < 0 || v > 9;
                 v = v < 0 || v > 9 ? 0 : v;
             }
-            if (WriteBoardFile(path, FormatBoardText(values)) == kBoardWritten) {
+            if (WriteBoardFile(path, FormatBoardText(values)) == BoardWrite::Written) {
                 RunTypeCommand();
                 dialog.Message().SetText(marked ? text::kSaveMarkedCellsAsZero : "");
             } else {

@@ -96,17 +96,17 @@ size_t BoardScanner::Feed(const char* data, size_t size)
     return used;
 }
 
-int BoardScanner::Finish(Luach& board)
+BoardRead BoardScanner::Finish(Luach& board)
 {
     if (state_ == kInDigits)
         EndInteger();
     if (state_ != kComplete)
-        return kBoardNotNineIntegers;
+        return BoardRead::NotNineIntegers;
     board = board_;
-    return kBoardRead;
+    return BoardRead::Read;
 }
 
-int ReadBoardFile(int fd, Luach& board)
+BoardRead ReadBoardFile(int fd, Luach& board)
 {
     BoardScanner scanner;
     char chunk[kChunk];
@@ -115,7 +115,7 @@ int ReadBoardFile(int fd, Luach& board)
         if (got < 0) {
             if (errno == EINTR)
                 continue;
-            return kBoardReadError;
+            return BoardRead::ReadError;
         }
         if (got == 0)
             break;

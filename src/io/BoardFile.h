@@ -17,9 +17,11 @@
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 // Results of reading.
-constexpr int kBoardRead = 0;             // nine integers, the board is set
-constexpr int kBoardNotNineIntegers = 1;  // the text ran out, or something else stood where an integer belongs
-constexpr int kBoardReadError = 2;        // the file could not be read
+enum class BoardRead {
+    Read,             // nine integers, the board is set
+    NotNineIntegers,  // the text ran out, or something else stood where an integer belongs
+    ReadError,        // the file could not be read
+};
 
 // Reads the nine integers from text given in pieces of any size.
 class BoardScanner {
@@ -27,8 +29,8 @@ public:
     // Takes bytes from data and returns how many it used; uses none once the
     // ninth integer has ended or a bad character was met.
     size_t Feed(const char* data, size_t size);
-    // The end of the text: kBoardRead, with board filled, or kBoardNotNineIntegers.
-    int Finish(Luach& board);
+    // The end of the text: BoardRead::Read, with board filled, or BoardRead::NotNineIntegers.
+    BoardRead Finish(Luach& board);
     // Nothing more to read: the nine integers are complete, or the text is bad.
     bool Done() const { return state_ == kComplete || state_ == kBad; }
 
@@ -49,32 +51,38 @@ private:
 
 // Reads a board from an open file descriptor in chunks of 4 KiB, until the
 // ninth integer ends or the file does; the rest of the file is never fetched.
-// On anything but kBoardRead, board is unchanged.
-int ReadBoardFile(int fd, Luach& board);
+// On anything but BoardRead::Read, board is unchanged.
+BoardRead ReadBoardFile(int fd, Luach& board);
 
 // The text Save writes for a grid of values.
 std::string FormatBoardText(const Luach& board);
 
-constexpr int kBoardWritten = 0;
-constexpr int kBoardWriteFailed = 1;
+enum class BoardWrite { Written, Failed };
 
 // What a save to path would meet, asked before the user is asked whether to
 // replace a file.
-constexpr int kSaveCreates = 0;   // nothing there yet, or a link to nothing: the file is made
-constexpr int kSaveReplaces = 1;  // a regular file this user may open for reading and writing
-constexpr int kSaveRefused = 2;   // anything else: a folder, a device, a FIFO, a file this user
-                                  // may not write, a loop of links
-int ProbeBoardFile(const std::string& path);
+enum class SaveProbe {
+    Creates,   // nothing there yet, or a link to nothing: the file is made
+    Replaces,  // a regular file this user may open for reading and writing
+    Refused,   // anything else: a folder, a device, a FIFO, a file this user
+               // may not write, a loop of links
+};
+SaveProbe ProbeBoardFile(const std::string& path);
 
 // Writes text to the file path names, following symbolic links, dangling or
-// not. A new file is written under a short temporary name and then named. An
+// not. A new file is written complete without a name and then named. An
 // existing file is written only when this user may open it for reading and
-// writing; it is replaced through a temporary file beside it where the folder
-// allows that and the replacement can keep its owner, group and mode, and is
-// written in place otherwise (a folder this user may not write, other hard
-// links, another user's file), its old bytes put back if the write fails.
-// Either way a failure leaves the old file as it was and no temporary file.
-int WriteBoardFile(const std::string& path, const std::string& text);
+// writing; it is replaced by a file written beside it without a name where
+// the folder allows that and the replacement can keep its owner, group and
+// mode, and is written in place otherwise (a folder this user may not write,
+// other hard links, another user's file, a full file system), its old bytes
+// put back if the write fails. Either way a failure leaves the old file as it
+// was and no temporary file. A kill at any moment leaves the old file or the
+// new one, and no other file; in place, between the write and the cut, the
+// new text followed by old bytes past its end, which Load never reaches.
+// A write past the file-size limit must fail rather than raise SIGXFSZ
+// (SetUpProcessSignals).
+BoardWrite WriteBoardFile(const std::string& path, const std::string& text);
 
 // The file path names once symbolic links are followed, also when the last
 // one names nothing; false for a loop or an unreadable link.

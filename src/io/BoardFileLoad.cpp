@@ -32,14 +32,14 @@ BoardLoad LoadBoardFile(const std::string& path, Luach& board)
     const int fd = OpenForLoad(path);
     if (fd < 0)
         return BoardLoad::CannotOpen;
-    int read = ReadBoardFile(fd, board);
+    BoardRead read = ReadBoardFile(fd, board);
     // A file without nine integers may hold the board as one line.
-    if (read == kBoardNotNineIntegers && ReadOneLineBoard(fd, board))
-        read = kBoardRead;
-    else if (read == kBoardRead)
+    if (read == BoardRead::NotNineIntegers && ReadOneLineBoard(fd, board))
+        read = BoardRead::Read;
+    else if (read == BoardRead::Read)
         ReadOneLineBoardOverIntegersLeft(fd, board);
     close(fd);
-    if (read == kBoardReadError)
+    if (read == BoardRead::ReadError)
         return BoardLoad::ReadError;
-    return read == kBoardRead ? BoardLoad::Read : BoardLoad::NotABoard;
+    return read == BoardRead::Read ? BoardLoad::Read : BoardLoad::NotABoard;
 }

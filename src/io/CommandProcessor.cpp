@@ -97,12 +97,13 @@ bool StartShell()
             posix_spawn_file_actions_addclosefrom_np(&actions, STDERR_FILENO + 1);
 #endif
             // The shell starts with no signal blocked, whatever the calling
-            // thread blocks, and with SIGPIPE at its default.
+            // thread blocks, and with SIGPIPE and SIGXFSZ at their default.
             sigset_t none;
             sigemptyset(&none);
             sigset_t pipeSignal;
             sigemptyset(&pipeSignal);
             sigaddset(&pipeSignal, SIGPIPE);
+            sigaddset(&pipeSignal, SIGXFSZ);
             posix_spawnattr_setsigmask(&attributes, &none);
             posix_spawnattr_setsigdefault(&attributes, &pipeSignal);
             posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);

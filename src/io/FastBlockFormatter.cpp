@@ -1,6 +1,7 @@
 // The trace block with the numbers written by hand: nearly every number of
 // a trace is a digit, a cell, a stack index, a marker or an iteration, and
 // nearly every grid holds "*" and single digits only.
+#include <climits>
 #include <cstring>
 
 #include "io/TraceBlock.h"
@@ -124,6 +125,28 @@ char* AppendInt(char* out, int v)
     return end;
 }
 
+char* FastBlockFormatter::AppendIteration(char* out, int iteration)
+{
+    // The iteration mostly counts up by one from the last block: its text
+    // is the last one with one added, unless the count gains a digit.
+    if (iterationLength_ > 0 && lastIteration_ >= 0 && lastIteration_ < INT_MAX && iteration == lastIteration_ + 1) {
+        int i = iterationLength_ - 1;
+        while (i >= 0 && iterationText_[i] == '9')
+            iterationText_[i--] = '0';
+        if (i >= 0) {
+            ++iterationText_[i];
+            lastIteration_ = iteration;
+            std::memcpy(out, iterationText_, sizeof iterationText_);
+            return out + iterationLength_;
+        }
+    }
+    const char* end = AppendInt(iterationText_, iteration);
+    iterationLength_ = static_cast<int>(end - iterationText_);
+    lastIteration_ = iteration;
+    std::memcpy(out, iterationText_, sizeof iterationText_);
+    return out + iterationLength_;
+}
+
 char* FastBlockFormatter::AppendStackLines(char* out, const Element* entries, int last)
 {
     const int n = last + 1;
@@ -155,7 +178,7 @@ char* FastBlockFormatter::AppendStackLines(char* out, const Element* entries, in
 char* FastBlockFormatter::Format(char* out, const TraceBlockFields& block)
 {
     out = AppendText(out, "\n\nitteration: ");
-    out = AppendInt(out, block.iteration);
+    out = AppendIteration(out, block.iteration);
     out = AppendText(out, ", direction: ");
     const size_t name = std::strlen(block.directionName);
     std::memcpy(out, block.directionName, name);

@@ -2,7 +2,8 @@
 // that turn it into the same bytes. PlainBlockFormatter writes each line
 // with printf's formats, in the order of the trace's layout, and is the one
 // to read; FastBlockFormatter writes the numbers by hand and keeps the stack
-// lines of its last block. The trace is written with BlockFormatter.
+// lines and the iteration's text of its last block. The trace is written
+// with BlockFormatter.
 #pragma once
 
 #include <cstddef>
@@ -41,9 +42,16 @@ private:
     // each block formats the lines from the first entry that differs from
     // the last block's and copies the lines below it.
     char* AppendStackLines(char* out, const Element* entries, int last);
+    // The iteration's text, made from the last block's where it counts on
+    // by one and keeps its width.
+    char* AppendIteration(char* out, int iteration);
 
     static constexpr int kMaxLines = 1017;
     static constexpr size_t kLineMax = 48;  // "i) (row, col, value) \n": i < 1017, three 11-byte numbers
+
+    int lastIteration_ = 0;
+    int iterationLength_ = 0;  // 0: no iteration written yet
+    char iterationText_[16] = {};  // the last iteration's text, then room to spare
 
     int lines_ = 0;  // lines 0..lines_-1 below are valid
     Element shown_[kMaxLines];

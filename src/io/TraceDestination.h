@@ -15,6 +15,10 @@ struct TraceDestination {
     // After a file trace closes, "type fprintf.out" goes to the command
     // processor, as after every file the program writes or reads.
     bool runCommand = true;
+    // Kind::File, when set: receives the error number of the first open,
+    // cut, write or close of the file that failed; left alone when the
+    // whole trace reached the file.
+    int* failure = nullptr;
 
     static TraceDestination File(std::string path, bool runCommand = true);
     static TraceDestination Memory(std::string* memory);

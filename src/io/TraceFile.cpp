@@ -1,5 +1,6 @@
 #include "io/TraceFile.h"
 
+#include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -31,15 +32,18 @@ off_t CutLength(int fd)
 
 }  // namespace
 
-TraceFile* TraceFile::Open(const char* path)
+TraceFile* TraceFile::Open(const char* path, int* failure)
 {
     // Never wait for the trace: a FIFO in its place that nobody reads would
     // stop the solve once its pipe is full. What cannot be written at once
     // is lost, as on a full disk.
     const int fd = open(path, O_RDWR | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0666);
-    if (fd < 0)
+    if (fd < 0) {
+        if (failure != nullptr)
+            *failure = errno;
         return nullptr;
-    return new TraceFile(std::make_unique<TraceStream>(fd, CutLength(fd)), nullptr);
+    }
+    return new TraceFile(std::make_unique<TraceStream>(fd, CutLength(fd), failure), nullptr);
 }
 
 TraceFile* TraceFile::OpenInMemory(std::string* memory)

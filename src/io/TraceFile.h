@@ -15,7 +15,8 @@ public:
     // The file opened (created if missing) to hold a new trace, or nullptr
     // when it cannot be opened. Until the first bytes are written it keeps
     // what it held; from then on it holds a beginning of the new trace.
-    static TraceFile* Open(const char* path);
+    // failure, when set, receives the error of the first step that failed.
+    static TraceFile* Open(const char* path, int* failure = nullptr);
     // A trace kept in memory: it replaces the contents of *memory.
     static TraceFile* OpenInMemory(std::string* memory);
     ~TraceFile();  // writes the rest and closes

@@ -128,7 +128,7 @@ TraceWriterThread& TraceWriterThread::Get()
     return *writer;
 }
 
-TraceStream::TraceStream(int fd, off_t cutTo) : fd_(fd), cutTo_(cutTo)
+TraceStream::TraceStream(int fd, off_t cutTo, int* failure) : fd_(fd), cutTo_(cutTo), failure_(failure)
 {
     if (cutTo_ < 0) {
         cut_ = true;
@@ -204,7 +204,8 @@ void TraceStream::Finish(TraceChunk* last)
         }
         w.GiveBack(last);
     }
-    close(fd_);
+    if (close(fd_) != 0)
+        Failed(errno);
     finished_ = true;
 }
 
@@ -214,7 +215,7 @@ void TraceStream::Cut()
         return;
     cut_ = true;
     if (ftruncate(fd_, cutTo_) != 0)
-        failed_ = true;  // the old bytes stay whole, and no new one follows them
+        Failed(errno);  // the old bytes stay whole, and no new one follows them
 }
 
 void TraceStream::Write(const TraceChunk& chunk)
@@ -228,10 +229,17 @@ void TraceStream::Write(const TraceChunk& chunk)
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0) {
-            failed_ = true;
+            Failed(n < 0 ? errno : ENOSPC);
             break;
         }
         from += n;
         left -= static_cast<size_t>(n);
     }
+}
+
+void TraceStream::Failed(int error)
+{
+    if (failure_ != nullptr && !failed_)
+        *failure_ = error;
+    failed_ = true;
 }

@@ -21,7 +21,9 @@ class TraceStream {
 public:
     // fd: a file open for writing at its start, closed by the stream.
     // cutTo >= 0: the file is cut to that length before anything is written.
-    TraceStream(int fd, off_t cutTo);
+    // failure, when set, receives the error of the first cut, write or close
+    // that failed.
+    TraceStream(int fd, off_t cutTo, int* failure = nullptr);
     ~TraceStream();  // finishes with no more bytes, unless Finish did
 
     TraceStream(const TraceStream&) = delete;
@@ -40,11 +42,13 @@ private:
     friend class TraceWriterThread;
     void Cut();
     void Write(const TraceChunk& chunk);
+    void Failed(int error);
 
     int fd_;
     off_t cutTo_;
     bool cut_ = false;     // the cut is done
     bool failed_ = false;  // a write failed: the rest is dropped, so the file stays a beginning
+    int* failure_;
     bool finished_ = false;
     int waiting_ = 0;  // jobs of this file queued or being run, under the writer's lock
 };

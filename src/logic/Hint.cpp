@@ -2,8 +2,6 @@
 // one solution gets the next steps of the ladder up to a placement.
 #include "logic/Hint.h"
 
-#include <cctype>
-
 #include "logic/Houses.h"
 #include "logic/Ladder.h"
 #include "solver/SolutionCounter.h"
@@ -13,24 +11,12 @@ namespace {
 // A path to a placement never has more steps than there are candidates.
 constexpr int kMostSteps = 81 * 9;
 
-// "hidden single" from "Hidden single"; names that begin with two capitals
-// or a digit ("X-Wing", "BUG+1", "2-String Kite") stay as they are.
-std::string InSentence(const char* name)
-{
-    std::string text = name;
-    if (text.size() > 1 && std::isupper(static_cast<unsigned char>(text[0])) &&
-        std::islower(static_cast<unsigned char>(text[1])))
-        text[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(text[0])));
-    return text;
-}
-
 std::string FirstRung(const Step& step)
 {
     if (step.technique == Technique::Search)
         return "Hint: no technique goes on from here; the next digit needs a search, try " +
                CellName(step.placements.front().cell) + ".";
-    const TechniqueInfo& info = InfoOf(step.technique);
-    std::string text = std::string("Hint: look for ") + info.article + " " + InSentence(info.name);
+    std::string text = std::string("Hint: look for ") + InfoOf(step.technique).lookFor;
     if (!step.houses.empty())
         text += " in " + HouseWords(step.houses.front());
     return text + ".";

@@ -21,6 +21,67 @@ constexpr Rung kRungs[] = {
     {Technique::HiddenSingleBox, FindHiddenSingleBox},
     {Technique::HiddenSingleLine, FindHiddenSingleLine},
     {Technique::NakedSingle, FindNakedSingle},
+    {Technique::Pointing, FindPointing},
+    {Technique::Claiming, FindClaiming},
+    {Technique::LockedPair, FindLockedPair},
+    {Technique::NakedPair, FindNakedPair},
+    {Technique::HiddenPair, FindHiddenPair},
+    {Technique::LockedTriple, FindLockedTriple},
+    {Technique::NakedTriple, FindNakedTriple},
+    {Technique::HiddenTriple, FindHiddenTriple},
+    {Technique::XWing, FindXWing},
+    {Technique::FinnedXWing, FindFinnedXWing},
+    {Technique::SashimiXWing, FindSashimiXWing},
+    {Technique::Swordfish, FindSwordfish},
+    {Technique::XYWing, FindXYWing},
+    {Technique::XYZWing, FindXYZWing},
+    {Technique::UniqueRectangle1, FindUniqueRectangle1},
+    {Technique::UniqueRectangle2, FindUniqueRectangle2},
+    {Technique::UniqueRectangle4, FindUniqueRectangle4},
+    {Technique::UniqueRectangle3, FindUniqueRectangle3},
+    {Technique::NakedQuad, FindNakedQuad},
+    {Technique::Jellyfish, FindJellyfish},
+    {Technique::HiddenQuad, FindHiddenQuad},
+    {Technique::BugPlusOne, FindBugPlusOne},
+    {Technique::Skyscraper, FindSkyscraper},
+    {Technique::TwoStringKite, FindTwoStringKite},
+    {Technique::TurbotFish, FindTurbotFish},
+    {Technique::EmptyRectangle, FindEmptyRectangle},
+    {Technique::WWing, FindWWing},
+    {Technique::RemotePair, FindRemotePair},
+    {Technique::SimpleColouring, FindSimpleColouring},
+    {Technique::FinnedSwordfish, FindFinnedSwordfish},
+    {Technique::SashimiSwordfish, FindSashimiSwordfish},
+    {Technique::FinnedJellyfish, FindFinnedJellyfish},
+    {Technique::SashimiJellyfish, FindSashimiJellyfish},
+    {Technique::XChain6, FindXChain6},
+    {Technique::XChain8, FindXChain8},
+    {Technique::XChain10, FindXChain10},
+    {Technique::XChain14, FindXChain14},
+    {Technique::XChain20, FindXChain20},
+    {Technique::XYChain8, FindXYChain8},
+    {Technique::XYChain10, FindXYChain10},
+    {Technique::XYChain12, FindXYChain12},
+    {Technique::XYChain16, FindXYChain16},
+    {Technique::XYChain24, FindXYChain24},
+    {Technique::Aic6, FindAic6},
+    {Technique::Aic8, FindAic8},
+    {Technique::Aic10, FindAic10},
+    {Technique::Aic14, FindAic14},
+    {Technique::Aic18, FindAic18},
+    {Technique::Aic24, FindAic24},
+    {Technique::SueDeCoq, FindSueDeCoq},
+    {Technique::AlsXZ, FindAlsXZ},
+    {Technique::AlsXYWing, FindAlsXYWing},
+    {Technique::ContradictionChain, FindContradictionChain},
+    {Technique::CellForcingChain, FindCellForcingChain},
+    {Technique::HouseForcingChain, FindHouseForcingChain},
+    {Technique::DynamicContradiction, FindDynamicContradiction},
+    {Technique::DynamicCellForcing, FindDynamicCellForcing},
+    {Technique::DynamicHouseForcing, FindDynamicHouseForcing},
+    {Technique::DynamicLockedContradiction, FindDynamicLockedContradiction},
+    {Technique::DynamicLockedCellForcing, FindDynamicLockedCellForcing},
+    {Technique::DynamicLockedHouseForcing, FindDynamicLockedHouseForcing},
 };
 constexpr int kRungCount = static_cast<int>(sizeof kRungs / sizeof kRungs[0]);
 
@@ -52,12 +113,66 @@ bool NextLogicalStep(const CandidateGrid& grid, Step& step)
     int count = 0;
     const Rung* rungs = LadderRungs(count);
     for (int i = 0; i < count; ++i) {
-        if (rungs[i].find(grid, step)) {
+        if (rungs[i].find(grid, step, nullptr)) {
             step.technique = rungs[i].technique;
             return true;
         }
     }
     return false;
+}
+
+namespace {
+
+class RoundSink : public StepSink {
+public:
+    explicit RoundSink(std::vector<Step>& round) : round_(round) {}
+    bool Take(const Step& step) override
+    {
+        round_.push_back(step);
+        return static_cast<int>(round_.size()) >= kMostInRound;
+    }
+
+private:
+    std::vector<Step>& round_;
+};
+
+}  // namespace
+
+bool NextLogicalRound(const CandidateGrid& grid, std::vector<Step>& round)
+{
+    round.clear();
+    if (grid.Solved())
+        return false;
+    int count = 0;
+    const Rung* rungs = LadderRungs(count);
+    RoundSink sink(round);
+    Step scratch;
+    for (int i = 0; i < count; ++i) {
+        rungs[i].find(grid, scratch, &sink);
+        if (!round.empty()) {
+            for (Step& step : round)
+                step.technique = rungs[i].technique;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool TrimToGrid(const CandidateGrid& grid, Step& step)
+{
+    size_t kept = 0;
+    for (const CellDigit& e : step.eliminations) {
+        if (grid.Digit(e.cell) == 0 && grid.Has(e.cell, e.digit))
+            step.eliminations[kept++] = e;
+    }
+    step.eliminations.resize(kept);
+    kept = 0;
+    for (const CellDigit& p : step.placements) {
+        if (grid.Digit(p.cell) == 0 && grid.Has(p.cell, p.digit))
+            step.placements[kept++] = p;
+    }
+    step.placements.resize(kept);
+    return !step.eliminations.empty() || !step.placements.empty();
 }
 
 bool SearchStep(const CandidateGrid& grid, const Luach& solution, Step& step)

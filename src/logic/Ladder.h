@@ -5,13 +5,18 @@
 // solution can be followed to the end.
 #pragma once
 
+#include <vector>
+
 #include "logic/CandidateGrid.h"
 #include "logic/Step.h"
 #include "model/Luach.h"
 
-// A finder: fills step with the easiest instance of its technique on the
-// grid and returns true, or returns false (step then undefined).
-using TechniqueFinder = bool (*)(const CandidateGrid& grid, Step& step);
+// A finder: with sink null, fills step with the first instance of its
+// technique on the grid (in its scan order) and returns true, or returns
+// false (step then undefined). With a sink, hands every instance to it in
+// turn (step is its scratch space) and returns true only when the sink
+// stopped it.
+using TechniqueFinder = bool (*)(const CandidateGrid& grid, Step& step, StepSink* sink);
 
 struct Rung {
     Technique technique;
@@ -24,6 +29,19 @@ const Rung* LadderRungs(int& count);
 // The next logical step on the grid (the lowest rung that applies); false
 // when none does or the grid is solved.
 bool NextLogicalStep(const CandidateGrid& grid, Step& step);
+
+// Every instance of the lowest rung that applies, in its scan order (at
+// most kMostInRound); false, with round empty, when none applies. Taking a
+// whole round at once makes the path's states the same, cell for cell, on
+// any equivalent copy of a board, whatever order the scans meet the
+// instances in.
+constexpr int kMostInRound = 729;
+bool NextLogicalRound(const CandidateGrid& grid, std::vector<Step>& round);
+
+// Drops from step what the grid no longer allows or already holds (an
+// elimination already made, a placement already there); false when nothing
+// is left.
+bool TrimToGrid(const CandidateGrid& grid, Step& step);
 
 // The Search step: the empty cell with the fewest candidates (the first in
 // reading order among them) gets its digit of solution. False when the grid

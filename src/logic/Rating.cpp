@@ -1,5 +1,6 @@
-// The rating: the path of the lowest rung at every step, with the Search
-// step from the counter's solution where no rung applies.
+// The rating: the path takes, round by round, every instance of the lowest
+// rung that applies, with the Search step from the counter's solution where
+// no rung applies.
 #include "logic/Rating.h"
 
 #include "logic/Ladder.h"
@@ -29,24 +30,28 @@ Rating Rate(const Luach& board, std::vector<Step>* path)
     if (!grid.Reset(board))
         return rating;
     rating.outcome = Rating::Outcome::Rated;
-    Step step;
+    std::vector<Step> round;
     bool any = false;
     while (!grid.Solved() && rating.steps < kMostSteps) {
-        if (!NextLogicalStep(grid, step))
-            SearchStep(grid, count.first, step);
-        if (!ApplyStep(grid, step)) {
-            // A step that does not fit: go on from the solution.
-            SearchStep(grid, count.first, step);
-            if (!ApplyStep(grid, step))
-                break;
+        if (!NextLogicalRound(grid, round)) {
+            round.resize(1);
+            SearchStep(grid, count.first, round.front());
         }
-        if (!any || HarderThan(step.technique, rating.hardest)) {
-            rating.hardest = step.technique;
-            any = true;
+        bool moved = false;
+        for (Step& step : round) {
+            if (!TrimToGrid(grid, step) || !ApplyStep(grid, step))
+                continue;
+            moved = true;
+            if (!any || HarderThan(step.technique, rating.hardest)) {
+                rating.hardest = step.technique;
+                any = true;
+            }
+            ++rating.steps;
+            if (path)
+                path->push_back(step);
         }
-        ++rating.steps;
-        if (path)
-            path->push_back(step);
+        if (!moved)
+            break;
     }
     rating.level = LevelOf(rating.hardest);
     rating.scoreTenths = any ? WeightOf(rating.hardest) : 0;

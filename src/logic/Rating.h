@@ -18,7 +18,8 @@ struct Rating {
     int steps = 0;                         // the steps of the path; Rated only
 };
 
-// Rates a board of values 0..9 (0 empty). A value outside 0..9 or givens
+// Rates a board of values 0..9 (0 empty). A complete board is Rated with
+// no steps: Easy, score 0, hardest FullHouse. A value outside 0..9 or givens
 // that collide give NoSolution. Thread-safe.
 Rating RatePuzzle(const Luach& board);
 // The same, and path filled with every step (empty unless Rated).

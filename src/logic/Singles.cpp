@@ -2,9 +2,8 @@
 // one place left in a box or in a line (hidden single), a cell with one
 // candidate left (naked single). The proving cells are the placed digits
 // that rule out the other places or candidates, where placed digits do.
-#include "logic/Bits.h"
+#include "logic/FinderTools.h"
 #include "logic/Finders.h"
-#include "logic/Houses.h"
 
 namespace {
 
@@ -43,7 +42,8 @@ void Single(Technique technique, int cell, int digit, int house, Step& step)
         step.houses.push_back(house);
 }
 
-bool HiddenSingleIn(const CandidateGrid& grid, int firstHouse, int lastHouse, Technique technique, Step& step)
+bool HiddenSingleIn(const CandidateGrid& grid, int firstHouse, int lastHouse, Technique technique, Step& step,
+                    StepSink* sink)
 {
     const HouseTable& table = Houses();
     for (int house = firstHouse; house <= lastHouse; ++house) {
@@ -62,7 +62,8 @@ bool HiddenSingleIn(const CandidateGrid& grid, int firstHouse, int lastHouse, Te
                         AddOnce(step.provingCells, proof);
                 }
             }
-            return true;
+            if (Offer(sink, step))
+                return true;
         }
     }
     return false;
@@ -70,7 +71,7 @@ bool HiddenSingleIn(const CandidateGrid& grid, int firstHouse, int lastHouse, Te
 
 }  // namespace
 
-bool FindFullHouse(const CandidateGrid& grid, Step& step)
+bool FindFullHouse(const CandidateGrid& grid, Step& step, StepSink* sink)
 {
     const HouseTable& table = Houses();
     for (int house = 0; house < kHouses; ++house) {
@@ -81,24 +82,26 @@ bool FindFullHouse(const CandidateGrid& grid, Step& step)
         for (int cell : table.cells[house]) {
             if (grid.Digit(cell) == 0 && grid.Has(cell, digit)) {
                 Single(Technique::FullHouse, cell, digit, house, step);
-                return true;
+                if (Offer(sink, step))
+                    return true;
+                break;
             }
         }
     }
     return false;
 }
 
-bool FindHiddenSingleBox(const CandidateGrid& grid, Step& step)
+bool FindHiddenSingleBox(const CandidateGrid& grid, Step& step, StepSink* sink)
 {
-    return HiddenSingleIn(grid, kBoxHouse, kBoxHouse + 8, Technique::HiddenSingleBox, step);
+    return HiddenSingleIn(grid, kBoxHouse, kBoxHouse + 8, Technique::HiddenSingleBox, step, sink);
 }
 
-bool FindHiddenSingleLine(const CandidateGrid& grid, Step& step)
+bool FindHiddenSingleLine(const CandidateGrid& grid, Step& step, StepSink* sink)
 {
-    return HiddenSingleIn(grid, kRowHouse, kColumnHouse + 8, Technique::HiddenSingleLine, step);
+    return HiddenSingleIn(grid, kRowHouse, kColumnHouse + 8, Technique::HiddenSingleLine, step, sink);
 }
 
-bool FindNakedSingle(const CandidateGrid& grid, Step& step)
+bool FindNakedSingle(const CandidateGrid& grid, Step& step, StepSink* sink)
 {
     for (int cell = 0; cell < 81; ++cell) {
         const unsigned candidates = grid.Candidates(cell);
@@ -114,7 +117,8 @@ bool FindNakedSingle(const CandidateGrid& grid, Step& step)
             if (proof >= 0)
                 AddOnce(step.provingCells, proof);
         }
-        return true;
+        if (Offer(sink, step))
+            return true;
     }
     return false;
 }

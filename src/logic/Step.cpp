@@ -10,6 +10,7 @@ void Step::Clear()
     provingCells.clear();
     houses.clear();
     digits = 0;
+    chain.clear();
 }
 
 namespace {
@@ -43,7 +44,9 @@ std::string StepSentence(const Step& step)
         for (size_t i = 0; i < step.houses.size(); ++i)
             text += (i ? "," : "") + HouseName(step.houses[i]);
     }
-    if (!step.provingCells.empty()) {
+    if (!step.chain.empty()) {
+        text += " (" + step.chain + ')';
+    } else if (!step.provingCells.empty()) {
         text += " (";
         for (size_t i = 0; i < step.provingCells.size(); ++i)
             text += (i ? "," : "") + CellName(step.provingCells[i]);

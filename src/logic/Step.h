@@ -22,9 +22,18 @@ struct Step {
     std::vector<int> provingCells;  // the cells whose candidates or digits make the pattern
     std::vector<int> houses;        // the houses it lives in (0-26), the main one first
     DigitMask digits = 0;           // the digits the pattern is about
+    std::string chain;              // a chain technique's chain or chains, written out (see Chains.h)
 
     // Empties every list (keeping their storage, so a reused step does not allocate).
     void Clear();
+};
+
+// Receives the instances a finder finds, in its scan order.
+class StepSink {
+public:
+    virtual ~StepSink() = default;
+    // True to stop the scan at this instance.
+    virtual bool Take(const Step& step) = 0;
 };
 
 // "Hidden single: 2 in b5 (r4c5, r6c5) => r5c5=2"; eliminations as

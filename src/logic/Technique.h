@@ -47,6 +47,40 @@ enum class Technique {
     WWing,
     RemotePair,
     SimpleColouring,
+    // Fiendish. A chain's number is the most candidates its tier holds.
+    FinnedSwordfish,
+    SashimiSwordfish,
+    FinnedJellyfish,
+    SashimiJellyfish,
+    XChain6,
+    XChain8,
+    XChain10,
+    XChain14,
+    XChain20,
+    XYChain8,
+    XYChain10,
+    XYChain12,
+    XYChain16,
+    XYChain24,
+    Aic6,
+    Aic8,
+    Aic10,
+    Aic14,
+    Aic18,
+    Aic24,
+    SueDeCoq,
+    AlsXZ,
+    AlsXYWing,
+    // Diabolical
+    ContradictionChain,
+    CellForcingChain,
+    HouseForcingChain,
+    DynamicContradiction,
+    DynamicCellForcing,
+    DynamicHouseForcing,
+    DynamicLockedContradiction,
+    DynamicLockedCellForcing,
+    DynamicLockedHouseForcing,
     // What no rung can do: one cell placed from the exact counter's solution.
     Search,
     kCount
@@ -58,6 +92,7 @@ struct TechniqueInfo {
     const char* article;    // "a" or "an", for "look for an X-Wing"
     Level level;
     int weightTenths;       // 23 for 2.3
+    const char* lookFor;    // what a hint tells one to look for: "a hidden single", "pointing candidates"
 };
 
 const TechniqueInfo& InfoOf(Technique technique);

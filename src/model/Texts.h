@@ -43,6 +43,13 @@ inline constexpr char kRateNotUnique[] = "Rate: not unique.";
 inline constexpr char kRateNoSolution[] = "Rate: no solution.";
 std::string RateMessage(const std::string& level, int scoreTenths, const std::string& technique, int steps);
 
+// What every hint says begins so.
+inline constexpr char kHintHead[] = "Hint: ";
+
+// Generate by level: "Generated: Hard, 4.4 (XYZ-Wing), seed 42."
+inline constexpr char kGeneratedHead[] = "Generated: ";
+inline constexpr char kGeneratedNone[] = "Generated: no puzzle found, seed ";
+
 // Save, when the board held marks.
 inline constexpr char kSaveMarkedCellsAsZero[] = "Save: marked cells written as 0.";
 
@@ -71,5 +78,12 @@ inline constexpr char kMenuHint[] = "&Hint";
 inline constexpr char kMenuApplyHint[] = "Apply hint";
 inline constexpr char kMenuRatePuzzle[] = "&Rate puzzle";
 inline constexpr char kMenuShowCandidates[] = "Show &candidates";
+inline constexpr char kMenuGenerateByLevel[] = "Generate by &level";
+inline constexpr char kMenuSymmetry[] = "Symmetry";
+inline constexpr char kMenuRotate180[] = "180\u00B0 rotation";
+inline constexpr char kMenuRotate90[] = "90\u00B0 rotation";
+inline constexpr char kMenuMirror[] = "Mirror";
+inline constexpr char kMenuDiagonal[] = "Diagonal";
+inline constexpr char kMenuNoSymmetry[] = "None";
 
 }  // namespace text

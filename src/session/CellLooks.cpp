@@ -3,6 +3,38 @@
 #include "board/CellText.h"
 #include "solver/BoxOfCell.h"
 
+namespace {
+
+// The digits 1-9 that no other cell of the cell's row, column or box holds.
+std::uint16_t CandidatesOf(const int values[81], int cell)
+{
+    const int row = cell / 9, column = cell % 9, box = BoxOfCell(row, column);
+    std::uint16_t taken = 0;
+    for (int other = 0; other < 81; ++other) {
+        const int r = other / 9, c = other % 9;
+        const int v = values[other];
+        if (other != cell && v >= 1 && v <= 9 && (r == row || c == column || BoxOfCell(r, c) == box))
+            taken |= static_cast<std::uint16_t>(1u << v);
+    }
+    return static_cast<std::uint16_t>(0x3FE & ~taken);
+}
+
+// "1 4 7".
+std::string CandidateWords(std::uint16_t candidates)
+{
+    std::string words;
+    for (int d = 1; d <= 9; ++d) {
+        if (candidates & (1u << d)) {
+            if (!words.empty())
+                words += ' ';
+            words += static_cast<char>('0' + d);
+        }
+    }
+    return words;
+}
+
+}  // namespace
+
 void CellLooks::SetAmbiguous(const bool ambiguous[81])
 {
     ambiguousCells_ = 0;
@@ -19,6 +51,34 @@ void CellLooks::ClearAmbiguous()
         return;
     const bool none[81] = {};
     SetAmbiguous(none);
+}
+
+void CellLooks::SetHint(const std::vector<int>& proving, const std::vector<int>& targets,
+                        const std::vector<std::pair<int, int>>& eliminated)
+{
+    for (int i = 0; i < 81; ++i) {
+        hint_[i] = HintMark::None;
+        struck_[i] = 0;
+    }
+    for (const int cell : proving)
+        hint_[cell] = HintMark::Proof;
+    // A cell that proves a step and is changed by it reads as a target.
+    for (const int cell : targets)
+        hint_[cell] = HintMark::Target;
+    for (const auto& [cell, digit] : eliminated)
+        struck_[cell] |= static_cast<std::uint16_t>(1u << digit);
+    Recompute();
+}
+
+void CellLooks::ClearHint()
+{
+    SetHint({}, {}, {});
+}
+
+void CellLooks::ShowCandidates(bool shown)
+{
+    candidatesShown_ = shown;
+    Recompute();
 }
 
 void CellLooks::Follow(const std::string texts[81])
@@ -58,5 +118,10 @@ void CellLooks::Recompute()
         look.highlighted = focusCell_ >= 0 && i != focusCell_
                            && (together(i, focusCell_) || (focusValue != 0 && values[i] == focusValue));
         look.description = CellDescription(texts_[i], look.kind, look.ambiguous, look.conflict);
+        look.hint = hint_[i];
+        look.candidates = candidatesShown_ && CellValue(texts_[i]) == 0 ? CandidatesOf(values, i) : 0;
+        look.struck = look.candidates & struck_[i];
+        if (look.candidates != 0)
+            look.description += ", candidates " + CandidateWords(look.candidates);
     }
 }

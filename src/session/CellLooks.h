@@ -6,22 +6,34 @@
 // were last drawn, so a step redraws only those. The dialog draws it.
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "session/CellKinds.h"
+
+// A cell's part in the hint on show: none, a cell that proves the step, or
+// a cell the step places in or eliminates from.
+enum class HintMark { None, Proof, Target };
 
 struct CellLook {
     CellKind kind = CellKind::Empty;
     bool ambiguous = false;
     bool conflict = false;
     bool highlighted = false;
+    HintMark hint = HintMark::None;
+    // An empty cell's candidates (bit d for digit d) while candidates are
+    // shown, else 0; struck holds those the hint on show eliminates.
+    std::uint16_t candidates = 0;
+    std::uint16_t struck = 0;
     // The accessible description: digit, kind and marks.
     std::string description;
 
     bool operator==(const CellLook& other) const
     {
         return kind == other.kind && ambiguous == other.ambiguous && conflict == other.conflict
-               && highlighted == other.highlighted && description == other.description;
+               && highlighted == other.highlighted && hint == other.hint && candidates == other.candidates
+               && struck == other.struck && description == other.description;
     }
     bool operator!=(const CellLook& other) const { return !(*this == other); }
 };
@@ -36,6 +48,16 @@ public:
     void SetAmbiguous(const bool ambiguous[81]);
     void ClearAmbiguous();
     bool AnyAmbiguous() const { return ambiguousCells_ > 0; }
+
+    // The hint on show: its proving and target cells, and the candidates it
+    // eliminates (cell, digit); kept until ClearHint.
+    void SetHint(const std::vector<int>& proving, const std::vector<int>& targets,
+                 const std::vector<std::pair<int, int>>& eliminated);
+    void ClearHint();
+
+    // Whether empty cells show their candidates.
+    void ShowCandidates(bool shown);
+    bool CandidatesShown() const { return candidatesShown_; }
 
     // The focused cell (0..80), or -1 when no cell has the focus.
     void SetFocusCell(int cell);
@@ -65,6 +87,9 @@ private:
 
     CellKind kinds_[81] = {};
     bool ambiguous_[81] = {};
+    HintMark hint_[81] = {};
+    std::uint16_t struck_[81] = {};
+    bool candidatesShown_ = false;
     int ambiguousCells_ = 0;
     int focusCell_ = -1;
     std::string texts_[81];

@@ -66,9 +66,11 @@ std::string MessageMeaning(const std::string& message)
 
 bool IsOwnMessage(const std::string& message)
 {
-    const std::string check = text::kCheckHead;
-    return message.compare(0, check.size(), check) == 0 || message == text::kBadBoardText
-           || message == text::kSaveMarkedCellsAsZero;
+    for (const std::string head : {text::kCheckHead, text::kRateHead, text::kHintHead, text::kGeneratedHead}) {
+        if (message.compare(0, head.size(), head) == 0)
+            return true;
+    }
+    return message == text::kBadBoardText || message == text::kSaveMarkedCellsAsZero;
 }
 
 std::string SolutionsMeaning()

@@ -18,6 +18,9 @@ struct BoardMasks {
     BoardMasks(const Soduco& state, bool digitsOnly);
     // Records digit d (1..9) placed at the empty cell (r, c).
     void Place(int r, int c, int d);
+    // Records the cell (r, c), which held digit d (1..9), emptied; exact only
+    // where d stood nowhere else in the cell's row, column and box.
+    void Remove(int r, int c, int d);
 
     unsigned digitsInRow[9];
     unsigned digitsInCol[9];
@@ -27,6 +30,18 @@ struct BoardMasks {
     unsigned filledInRow[9];
     unsigned filledInCol[9];
 };
+
+inline void BoardMasks::Remove(int r, int c, int d)
+{
+    const unsigned bit = 1u << d;
+    digitsInRow[r] &= ~bit;
+    digitsInCol[c] &= ~bit;
+    digitsInBox[BoxOfCell(r, c)] &= ~bit;
+    emptyInRow[r] |= 1u << c;
+    emptyInCol[c] |= 1u << r;
+    filledInRow[r] &= ~(1u << c);
+    filledInCol[c] &= ~(1u << r);
+}
 
 // Bit d for digit d, bits 1..9: every digit (bit 0 is never used).
 constexpr unsigned kDigitBits1To9 = 0x3FEu;

@@ -28,28 +28,34 @@ Niple GuessCandidatesByBits(const Soduco& state, int r, int c, int box)
 #pragma GCC unroll 9
     for (int i = 0; i < 9; ++i)
         present |= bit(row[i]) | bit(col[9 * i]) | bit(inBox[9 * i]);
-    unsigned missing = kDigitBits1To9 & ~present;
+    return DigitList(kDigitBits1To9 & ~present);
+}
+
+Niple DigitList(unsigned digits)
+{
     Niple list;
     list.ClearSlots();
     int n = 0;
-    for (; missing != 0; missing &= missing - 1)
-        list.slots[n++] = __builtin_ctz(missing);
+    for (; digits != 0; digits &= digits - 1)
+        list.slots[n++] = __builtin_ctz(digits);
     list.count = n;
     return list;
 }
 
 int GuessStep(Control& messageBox, CellButtons& cellButtons, Soduco& state, CandidateList candidates)
 {
+    const Element cell = state.FirstEmptyCell();
+    return GuessAt(messageBox, cellButtons, state, cell.row, cell.col,
+                   candidates(state, cell.row, cell.col, BoxOfCell(cell.row, cell.col)));
+}
+
+int GuessAt(Control& messageBox, CellButtons& cellButtons, Soduco& state, int r, int c, const Niple& missing)
+{
     // Whole calendar seconds: two first tries within one second of cells with
     // the same candidates get the same order.
     const int seed = static_cast<int>(std::time(nullptr));
     SeedRandom(static_cast<unsigned int>(seed));
 
-    const Element cell = state.FirstEmptyCell();
-    const int r = cell.row;
-    const int c = cell.col;
-    const int box = BoxOfCell(r, c);
-    const Niple missing = candidates(state, r, c, box);
     const int n = missing.count;
 
     int& cursor = state.tryIndex.At(r, c);

@@ -20,5 +20,11 @@ Niple GuessCandidates(const Soduco& state, int r, int c, int box);
 Niple GuessCandidatesByBits(const Soduco& state, int r, int c, int box);
 using CandidateList = Niple (*)(const Soduco& state, int r, int c, int box);
 
+// The list of the digits d whose bit d is set, as the candidate lists give it.
+Niple DigitList(unsigned digits);
+
 // Needs at least one empty cell; candidates lists the digits that may go there.
 int GuessStep(Control& messageBox, CellButtons& cellButtons, Soduco& state, CandidateList candidates = GuessCandidates);
+// The same for a caller that knows the first empty cell (r, c) and its
+// candidate list already.
+int GuessAt(Control& messageBox, CellButtons& cellButtons, Soduco& state, int r, int c, const Niple& missing);

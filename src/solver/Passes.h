@@ -31,19 +31,36 @@ public:
 // The passes on one set of board masks, kept from pass to pass and from one
 // NEUTRAL iteration to the next. Invariant: while current_ is true, masks_
 // are the masks of the state's board, provided that every change to the
-// state goes through this object. A pass and a guess keep them in step; an
-// unwind (which empties cells) leaves them to be rebuilt at the next pass.
+// state goes through this object. A pass and a guess keep them in step; so
+// does an unwind, on a board of digits where no digit repeats (then each
+// digit emptied stood once in its groups); on any other board an unwind
+// leaves them to be rebuilt at the next pass.
 class MaskedPassSet {
 public:
     // digitsOnly: every cell holds 0..9 (the box mirror follows the cells).
-    MaskedPassSet(const Soduco& state, bool digitsOnly) : masks_(state, digitsOnly), digitsOnly_(digitsOnly) {}
+    MaskedPassSet(const Soduco& state, bool digitsOnly)
+        : masks_(state, digitsOnly), digitsOnly_(digitsOnly), unrepeated_(digitsOnly && state.CheckCollisions() == 0)
+    {
+    }
 
     int ColumnBands(CellButtons& cells, Soduco& state) { return CrossHatchColumnBands(cells, state, Current(state)); }
     int RowBands(CellButtons& cells, Soduco& state) { return CrossHatchRowBands(cells, state, Current(state)); }
     int SingleCandidates(CellButtons& cells, Soduco& state) { return FillSingleCandidates(cells, state, Current(state)); }
+    // With current masks, the first empty cell and its candidates are read
+    // from them rather than from the cells.
     int Guess(Control& message, CellButtons& cells, Soduco& state)
     {
-        const int result = GuessStep(message, cells, state, GuessCandidatesByBits);
+        int result;
+        int r = 0;
+        while (current_ && r < 8 && masks_.emptyInRow[r] == 0)
+            ++r;
+        if (current_ && masks_.emptyInRow[r] != 0) {
+            const int c = __builtin_ctz(masks_.emptyInRow[r]);
+            const unsigned present = masks_.digitsInRow[r] | masks_.digitsInCol[c] | masks_.digitsInBox[BoxOfCell(r, c)];
+            result = GuessAt(message, cells, state, r, c, DigitList(kDigitBits1To9 & ~present));
+        } else {
+            result = GuessStep(message, cells, state, GuessCandidatesByBits);
+        }
         if (result == kGuessPlaced) {
             const Element& guess = state.elements[state.iptElements];
             const int d = state.values.At(guess.row, guess.col);
@@ -56,9 +73,25 @@ public:
     }
     int Unwind(Soduco& state)
     {
-        current_ = false;
-        return state.Unwind();
+        if (!current_ || !unrepeated_) {
+            current_ = false;
+            return state.Unwind();
+        }
+        // Every pass and guess keeps the digits unrepeated, so each digit
+        // the unwind empties leaves its groups.
+        bool exact = true;
+        const int result = state.UnwindWith([&](int row, int col, int value) {
+            if (value >= 1 && value <= 9)
+                masks_.Remove(row, col, value);
+            else if (value != 0)
+                exact = false;
+        });
+        current_ = exact;
+        return result;
     }
+
+    // The masks as the passes see them; nullptr while they wait to be rebuilt.
+    const BoardMasks* CurrentMasks() const { return current_ ? &masks_ : nullptr; }
 
 private:
     BoardMasks& Current(const Soduco& state)
@@ -71,6 +104,7 @@ private:
 
     BoardMasks masks_;
     bool digitsOnly_;
+    bool unrepeated_;  // a board of digits where no digit repeats in a row, column or box
     bool current_ = true;
 };
 

@@ -90,6 +90,10 @@ public:
     // popped. 0: unwound; 1: exhausted (the stack was empty, or held derived
     // entries only).
     int Unwind();
+    // The same, calling emptied(row, col, value) with the value a cell held
+    // just before the unwind empties it.
+    template <typename Emptied>
+    int UnwindWith(Emptied emptied);
 
     // Trace file "../Soduco.dump". Without a file, nothing is written.
     void OpenDump();
@@ -155,6 +159,48 @@ inline void Soduco::SetCell(Element e)
 {
     values.At(e.row, e.col) = e.value;
     SyncBoxValue(e.row, e.col);
+}
+
+template <typename Emptied>
+int Soduco::UnwindWith(Emptied emptied)
+{
+    if (iptElements == -1)
+        return 1;
+    auto empty = [&](int row, int col) {
+        emptied(row, col, values.At(row, col));
+        SetCell(Element(row, col, 0));
+    };
+
+    // A guess step that found no candidate left pushes nothing, so the slot
+    // above the top still holds the guess popped last time: start that cell's
+    // candidates afresh next time it is reached. After a push the slot may
+    // hold a stale retired entry of a cell filled again since; leave it alone.
+    Element& above = elements[iptElements + 1];
+    if (guessJustPopped && above.row >= 0 && above.col >= 0) {
+        tryIndex.At(above.row, above.col) = -1;
+        empty(above.row, above.col);
+    }
+    above.Set(-1, -1, 0);
+
+    // Derived entries go with the guess they followed.
+    while (elements[iptElements].value >= 0) {
+        Element& entry = elements[iptElements];
+        entry.value = 0;
+        tryIndex.At(entry.row, entry.col) = -1;
+        empty(entry.row, entry.col);
+        --iptElements;
+        if (iptElements == -1)
+            return 1;
+    }
+
+    // The most recent guess: its cursor stays, so the next guess step at this
+    // cell goes on with the next candidate of its order.
+    Element& guess = elements[iptElements];
+    guess.value = 0;
+    empty(guess.row, guess.col);
+    --iptElements;
+    guessJustPopped = true;
+    return 0;
 }
 
 inline void Soduco::PushDerived(Element e)

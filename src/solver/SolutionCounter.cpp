@@ -1,10 +1,13 @@
 // The exact solution counter. Each cell holds a set of candidate digits,
-// nine bits (bit d - 1 for digit d). Placing a digit removes it from the
-// cell's 20 peers; a peer left with one candidate is placed in turn (naked
-// single), and a digit that fits only one cell of a row, column or box is
-// placed there (hidden single). When nothing more is forced the search
+// nine bits (bit d - 1 for digit d), and each digit a board of the cells
+// that still hold it. Placing a digit removes it from the cell's 20 peers,
+// visiting only those that hold it; a peer left with one candidate is placed
+// in turn (naked single), and a digit that fits only one cell of a row,
+// column or box is placed there (hidden single), looked for only where the
+// digit has just left a cell. When nothing more is forced the search
 // branches on the open cell with the fewest candidates, on a copy of the
-// grid per candidate, and stops once the cap is reached.
+// grid per candidate, and stops once the cap is reached. The search is the
+// plain counter's (PlainSolutionCounter.cpp): the same counts and solutions.
 #include "solver/SolutionCounter.h"
 
 #include <cstdint>
@@ -17,12 +20,19 @@ using Mask = std::uint16_t;
 // Bit d - 1 for digit d: every digit still possible in a cell.
 constexpr Mask kEveryCandidate = 0x1FF;
 
+// A set of cells: bit i of word i / 64 for cell i.
+struct CellBoard {
+    std::uint64_t word[2];
+};
+
 // The 27 houses (rows, columns, boxes) and every cell's 20 peers.
 struct Houses {
     std::uint8_t cells[27][9];
     std::uint8_t peers[81][20];
     std::uint8_t housesOf[81][3];  // row, column, box
     std::uint32_t houseBits[81];   // the same, bit h for house h
+    CellBoard peerBoard[81];       // the 20 peers as a board
+    CellBoard houseBoard[27];      // the nine cells of each house as a board
     // Chutes 0-2 are the bands (rows 3k..3k+2), 3-5 the stacks; in each,
     // segments[chute][line][box] are the three cells where line meets box.
     std::uint8_t segments[6][3][3][3];
@@ -47,6 +57,11 @@ struct Houses {
                 }
             }
         }
+        for (int h = 0; h < 27; ++h) {
+            houseBoard[h] = CellBoard{{0, 0}};
+            for (const std::uint8_t cell : cells[h])
+                houseBoard[h].word[cell / 64] |= std::uint64_t{1} << (cell % 64);
+        }
         for (int cell = 0; cell < 81; ++cell) {
             const int r = cell / 9, c = cell % 9;
             housesOf[cell][0] = static_cast<std::uint8_t>(r);
@@ -54,11 +69,14 @@ struct Houses {
             housesOf[cell][2] = static_cast<std::uint8_t>(18 + BoxOfCell(r, c));
             houseBits[cell] = 1u << housesOf[cell][0] | 1u << housesOf[cell][1] | 1u << housesOf[cell][2];
             int n = 0;
+            peerBoard[cell] = CellBoard{{0, 0}};
             for (int other = 0; other < 81; ++other) {
                 const int orow = other / 9, ocol = other % 9;
                 const bool sameBox = orow / 3 == r / 3 && ocol / 3 == c / 3;
-                if (other != cell && (orow == r || ocol == c || sameBox))
+                if (other != cell && (orow == r || ocol == c || sameBox)) {
                     peers[cell][n++] = static_cast<std::uint8_t>(other);
+                    peerBoard[cell].word[other / 64] |= std::uint64_t{1} << (other % 64);
+                }
             }
         }
     }
@@ -95,13 +113,31 @@ int DigitOf(Mask single)
 // placed. Copied whole when the search branches.
 struct Grid {
     Mask candidates[81];
+    // Invariant: bit i of holders[k] is set exactly when candidates[i] holds
+    // bit k, for every grid still under search (one that met a
+    // contradiction is dropped and may break it).
+    CellBoard holders[9];
     bool placed[81];
-    Mask settled[27];  // the digits placed in each house
-    // Houses where a candidate went since their last hidden-single scan,
-    // bit h for house h.
-    std::uint32_t unscanned;
+    // Bit h of settled[k]: digit k + 1 is placed in house h. Bit h of
+    // lost[k]: the digit left a cell of house h since the house was last
+    // looked at for it; only such a digit can have come down there to one
+    // cell or none.
+    std::uint32_t settled[9];
+    std::uint32_t lost[9];
     int open;
 };
+
+// Takes the candidates bits out of cell's set on the digits' boards and
+// notes them lost in its houses.
+void ForgetCandidates(Grid& grid, int cell, Mask bits)
+{
+    const std::uint64_t cellBit = std::uint64_t{1} << (cell % 64);
+    for (; bits != 0; bits = static_cast<Mask>(bits & (bits - 1))) {
+        const int k = __builtin_ctz(bits);
+        grid.holders[k].word[cell / 64] &= ~cellBit;
+        grid.lost[k] |= kHouses.houseBits[cell];
+    }
+}
 
 // Places the digit bit in cell and everything it forces by naked singles.
 // False on a contradiction (a cell without candidates).
@@ -109,6 +145,7 @@ bool Place(Grid& grid, int cell, Mask bit)
 {
     if (!(grid.candidates[cell] & bit))
         return false;
+    ForgetCandidates(grid, cell, static_cast<Mask>(grid.candidates[cell] & ~bit));
     grid.candidates[cell] = bit;
     // A cell enters the queue when its set shrinks to one, which happens
     // once, so 81 entries are room enough.
@@ -122,57 +159,60 @@ bool Place(Grid& grid, int cell, Mask bit)
         grid.placed[next] = true;
         --grid.open;
         const Mask digit = grid.candidates[next];
-        for (const std::uint8_t house : kHouses.housesOf[next])
-            grid.settled[house] |= digit;
-        grid.unscanned |= kHouses.houseBits[next];
-        for (const std::uint8_t peer : kHouses.peers[next]) {
-            Mask& set = grid.candidates[peer];
-            if (!(set & digit))
-                continue;
-            set = static_cast<Mask>(set & ~digit);
-            grid.unscanned |= kHouses.houseBits[peer];
-            if (set == 0)
-                return false;
-            if (AtMostOneCandidate(set))
-                queue[pending++] = peer;
+        const int k = __builtin_ctz(digit);
+        grid.settled[k] |= kHouses.houseBits[next];
+        // The peers that hold the digit, in ascending order as the peer list.
+        CellBoard& holders = grid.holders[k];
+        std::uint32_t losingHouses = 0;
+        const CellBoard& peers = kHouses.peerBoard[next];
+        for (int w = 0; w < 2; ++w) {
+            std::uint64_t losing = holders.word[w] & peers.word[w];
+            holders.word[w] &= ~peers.word[w];
+            for (; losing != 0; losing &= losing - 1) {
+                const int peer = 64 * w + __builtin_ctzll(losing);
+                Mask& set = grid.candidates[peer];
+                set = static_cast<Mask>(set & ~digit);
+                losingHouses |= kHouses.houseBits[peer];
+                if (set == 0)
+                    return false;
+                if (AtMostOneCandidate(set))
+                    queue[pending++] = static_cast<std::uint8_t>(peer);
+            }
         }
+        grid.lost[k] |= losingHouses & ~grid.settled[k];
     }
     return true;
 }
 
 // Places hidden singles until none is left. False on a contradiction: a
 // house where some digit fits no cell, or a forced placement that fails.
+// Only the digits a house lost since it was last looked at are looked at:
+// another stands in as many of its cells as then.
 bool PlaceHiddenSingles(Grid& grid)
 {
-    while (grid.unscanned && grid.open > 0) {
-        const int h = __builtin_ctz(grid.unscanned);
-        grid.unscanned &= grid.unscanned - 1;
-        if (grid.settled[h] == kEveryCandidate)
-            continue;
-        const std::uint8_t* house = kHouses.cells[h];
-        Mask once = 0, twice = 0;
-        for (int k = 0; k < 9; ++k) {
-            const Mask set = grid.candidates[house[k]];
-            twice |= once & set;
-            once |= set;
-        }
-        if (once != kEveryCandidate)
-            return false;
-        Mask hidden = static_cast<Mask>(once & ~twice & ~grid.settled[h]);
-        while (hidden) {
-            const Mask bit = hidden & static_cast<Mask>(-hidden);
-            hidden = static_cast<Mask>(hidden & ~bit);
-            for (int k = 0; k < 9; ++k) {
-                const int cell = house[k];
-                if (grid.candidates[cell] & bit) {
-                    if (!Place(grid, cell, bit))
-                        return false;
-                    break;
-                }
-            }
+    for (;;) {
+        int k = 0;
+        while (k < 9 && grid.lost[k] == 0)
+            ++k;
+        if (k == 9 || grid.open == 0)
+            return true;
+        const CellBoard& holders = grid.holders[k];
+        const Mask bit = static_cast<Mask>(1u << k);
+        while (grid.lost[k] != 0 && grid.open > 0) {
+            const int h = __builtin_ctz(grid.lost[k]);
+            grid.lost[k] &= grid.lost[k] - 1;
+            if (grid.settled[k] & (1u << h))
+                continue;
+            const CellBoard& house = kHouses.houseBoard[h];
+            const std::uint64_t low = holders.word[0] & house.word[0];
+            const std::uint64_t high = holders.word[1] & house.word[1];
+            if ((low | high) == 0)
+                return false;
+            const bool single = low == 0 ? (high & (high - 1)) == 0 : (low & (low - 1)) == 0 && high == 0;
+            if (single && !Place(grid, low != 0 ? __builtin_ctzll(low) : 64 + __builtin_ctzll(high), bit))
+                return false;
         }
     }
-    return true;
 }
 
 // Places every open cell left with one candidate. False on a contradiction.
@@ -193,10 +233,10 @@ bool RemoveFromSegment(Grid& grid, const std::uint8_t* segment, Mask bits, bool&
         Mask& set = grid.candidates[segment[k]];
         if (!(set & bits))
             continue;
+        ForgetCandidates(grid, segment[k], static_cast<Mask>(set & bits));
         set = static_cast<Mask>(set & ~bits);
         if (set == 0)
             return false;
-        grid.unscanned |= kHouses.houseBits[segment[k]];
         changed = true;
     }
     return true;
@@ -334,9 +374,12 @@ bool Enter(const Luach& board, Grid& grid)
         grid.candidates[cell] = kEveryCandidate;
         grid.placed[cell] = false;
     }
-    for (Mask& settled : grid.settled)
-        settled = 0;
-    grid.unscanned = (1u << 27) - 1;
+    for (CellBoard& holders : grid.holders)
+        holders = CellBoard{{~std::uint64_t{0}, (std::uint64_t{1} << 17) - 1}};
+    for (int k = 0; k < 9; ++k) {
+        grid.settled[k] = 0;
+        grid.lost[k] = (1u << 27) - 1;
+    }
     grid.open = 81;
     for (int cell = 0; cell < 81; ++cell) {
         const int v = board.cells[cell];

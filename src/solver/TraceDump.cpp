@@ -38,7 +38,7 @@ void Soduco::OpenDump()
     const TraceDestination& destination = CurrentTraceDestination();
     switch (destination.kind) {
     case TraceDestination::Kind::File:
-        dumpFile = TraceFile::Open(destination.path.c_str());
+        dumpFile = TraceFile::Open(destination.path.c_str(), destination.failure);
         break;
     case TraceDestination::Kind::Memory:
         dumpFile = TraceFile::OpenInMemory(destination.memory);

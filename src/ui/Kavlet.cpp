@@ -2,6 +2,7 @@
 
 #include "ui/KavletDlg.h"
 #include "ui/KavletIcon.h"
+#include "io/ProcessSignals.h"
 
 CKavletApp::CKavletApp(int& argc, char** argv) : QApplication(argc, argv)
 {
@@ -19,6 +20,7 @@ int CKavletApp::InitInstance()
 
 int main(int argc, char** argv)
 {
+    SetUpProcessSignals();
     CKavletApp app(argc, argv);
     return app.InitInstance();
 }

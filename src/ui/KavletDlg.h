@@ -12,6 +12,9 @@
 
 #include "session/CellKinds.h"
 #include "session/CellLooks.h"
+#include "session/HintLadder.h"
+#include "generator/Symmetry.h"
+#include "logic/Technique.h"
 #include "session/KeptHistory.h"
 #include "session/UndoHistory.h"
 #include "controls/Controls.h"
@@ -67,6 +70,12 @@ private Q_SLOTS:
     void showSolution();
     void showAbout();
     void showHelp();
+    // KavletDlgHints.cpp: the logical solver's commands.
+    void hint();
+    void applyHint();
+    void ratePuzzle();
+    void showCandidates(bool shown);
+    void generateByLevel(Level level);
     // KavletDlgHistory.cpp.
     void undo();
     void redo();
@@ -86,6 +95,9 @@ private:
     // KavletDlgActions.cpp: made once, each with its keys, on the dialog so
     // the keys work anywhere in it; the context menu lists them.
     void createActions();
+    // KavletDlgHints.cpp: the hint's actions and the Generate by level menu.
+    void createHintActions();
+    void addHintItems(QMenu& menu);
     void updateActions();
     bool isEditBoxFocused() const;
 
@@ -125,6 +137,9 @@ private:
     KavletFileChooser m_files;
     KeptHistory m_history;
     CellLooks m_looks;
+    HintLadder m_hints;
+    Symmetry m_symmetry = Symmetry::Rotate180;
+    QMenu* m_levelMenu = nullptr;
     // Qt reports focus changes while the widgets go, after the members.
     QMetaObject::Connection m_focusWatch;
 
@@ -142,5 +157,9 @@ private:
         QAction* generate = nullptr;
         QAction* help = nullptr;
         QAction* about = nullptr;
+        QAction* hint = nullptr;
+        QAction* applyHint = nullptr;
+        QAction* rate = nullptr;
+        QAction* candidates = nullptr;
     } m_actions;
 };

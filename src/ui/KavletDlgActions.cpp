@@ -80,6 +80,7 @@ void CKavletDlg::createActions()
     m_actions.help = make(Text(text::kMenuHelp), Keys({QKeySequence(Qt::Key_F1)}, QKeySequence::HelpContents),
                           &CKavletDlg::showHelp);
     m_actions.about = make(Text(text::kMenuAbout), {}, &CKavletDlg::showAbout);
+    createHintActions();
     updateActions();
 }
 
@@ -125,6 +126,8 @@ void CKavletDlg::contextMenuEvent(QContextMenuEvent* event)
     menu.addActions({m_actions.check, m_actions.showSolution});
     menu.addSeparator();
     menu.addActions({m_actions.load, m_actions.save, m_actions.clear, m_actions.solve, m_actions.generate});
+    menu.addSeparator();
+    addHintItems(menu);
     // The About entry stays last, after its separator.
     menu.addSeparator();
     menu.addActions({m_actions.help, m_actions.about});

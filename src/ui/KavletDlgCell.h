@@ -6,11 +6,17 @@
 
 #include <QPushButton>
 
+class QPainter;
+
 class CCellButton : public QPushButton {
     Q_OBJECT
 
 public:
     explicit CCellButton(QWidget* parent = nullptr);
+
+    // The candidates drawn small in an empty cell (bit d for digit d; 0 for
+    // none), those in struck drawn struck out. A look only: the text stays.
+    void setCandidates(quint16 candidates, quint16 struck);
 
 Q_SIGNALS:
     // 1-9 for a digit key, 0 for 0, Delete or Backspace.
@@ -21,4 +27,10 @@ Q_SIGNALS:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void drawCandidates(QPainter& painter) const;
+
+    quint16 m_candidates = 0;
+    quint16 m_struck = 0;
 };

@@ -20,7 +20,7 @@ void CKavletDlg::stepCell(int id)
 {
     runStep(BoardChange::Edit, [this, id] {
         m_lastCell = ControlId::CellIndex(id) + 1;
-        StepCell(m_lastCell, m_cellButtons);
+        m_hints.Typed(m_lastCell - 1, StepCell(m_lastCell, m_cellButtons));
     });
 }
 
@@ -29,6 +29,7 @@ void CKavletDlg::typeCellValue(int id, int value)
     runStep(BoardChange::Edit, [this, id, value] {
         m_lastCell = ControlId::CellIndex(id) + 1;
         SetCellValue(m_lastCell, value, m_cellButtons);
+        m_hints.Typed(m_lastCell - 1, value);
     });
 }
 

@@ -24,7 +24,11 @@ void CKavletDlg::runStep(BoardChange change, const std::function<void()>& comman
             m_message.SetText("");
             after.message.clear();
         }
+        m_looks.ClearHint();
+        m_hints.Reset();
     }
+    if (change == BoardChange::Replace)
+        m_hints.NewPuzzle();
     UpdateKinds(m_looks.Kinds(), before.cells, after.cells, change);
     std::copy(m_looks.Kinds(), m_looks.Kinds() + 81, std::begin(after.kinds));
     m_history.Record(before, after);
@@ -38,6 +42,8 @@ void CKavletDlg::showSnapshot(const BoardSnapshot* snapshot)
         return;
     RestoreSnapshot(*snapshot, *this, m_looks.Kinds());
     m_looks.ClearAmbiguous();
+    m_looks.ClearHint();
+    m_hints.Reset();
     updateActions();
     showBoardLooks(snapshot->cells);
 }

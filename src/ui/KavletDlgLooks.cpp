@@ -10,7 +10,24 @@
 #include "session/MessageMeanings.h"
 #include "ui/ControlIds.h"
 #include "ui/KavletDlg.h"
-#include "ui/KavletDlg.h"
+#include "ui/KavletDlgCell.h"
+
+namespace {
+
+const char* HintMarkName(HintMark mark)
+{
+    switch (mark) {
+    case HintMark::Proof:
+        return "proof";
+    case HintMark::Target:
+        return "target";
+    case HintMark::None:
+        break;
+    }
+    return "";
+}
+
+}  // namespace
 
 QString CKavletDlg::cellStyleSheet() const
 {
@@ -31,6 +48,9 @@ QString CKavletDlg::cellStyleSheet() const
     const QColor highlighted(dark ? "#28384c" : "#dbe6f3");
     const QColor ambiguous(dark ? "#4a3500" : "#ffdb70");
     const QColor conflict(dark ? "#5a1c1c" : "#ffd3d3");
+    // A hint's cells: green grounds, the target the stronger one.
+    const QColor proof(dark ? "#1a3320" : "#dcf2df");
+    const QColor target(dark ? "#2a4a30" : "#b8e6bf");
     const QColor ring(dark ? "#78aeed" : "#1c71d8");
     return QStringLiteral("CCellButton { background-color: %1; border: 1px solid %2; border-radius: 2px; }"
                           "CCellButton:pressed { background-color: %3; }"
@@ -42,9 +62,11 @@ QString CKavletDlg::cellStyleSheet() const
                           "CCellButton[highlighted=\"true\"] { background-color: %3; }"
                           "CCellButton[ambiguous=\"true\"] { background-color: %9; }"
                           "CCellButton[conflict=\"true\"] { background-color: %10; border: 1px solid %8; }"
+                          "CCellButton[hint=\"proof\"] { background-color: %12; }"
+                          "CCellButton[hint=\"target\"] { background-color: %13; }"
                           "CCellButton:focus { border: 2px solid %11; }")
         .arg(face.name(), frame.name(), highlighted.name(), faint.name(), text.name(), found.name(), tried.name(),
-             mark.name(), ambiguous.name(), conflict.name(), ring.name());
+             mark.name(), ambiguous.name(), conflict.name(), ring.name(), proof.name(), target.name());
 }
 
 void CKavletDlg::applyCellStyle()
@@ -91,10 +113,14 @@ void CKavletDlg::drawLooks()
     m_looks.DrawChanged([this](int i, const CellLook& look, const CellLook* drawn) {
         QPushButton* cell = cellButton(i);
         const bool restyle = !drawn || drawn->kind != look.kind || drawn->ambiguous != look.ambiguous
-                             || drawn->conflict != look.conflict || drawn->highlighted != look.highlighted;
+                             || drawn->conflict != look.conflict || drawn->highlighted != look.highlighted
+                             || drawn->hint != look.hint;
+        if (!drawn || drawn->candidates != look.candidates || drawn->struck != look.struck)
+            static_cast<CCellButton*>(cell)->setCandidates(look.candidates, look.struck);
         if (restyle) {
             cell->setProperty("kind", QByteArray(KindName(look.kind)));
             cell->setProperty("ambiguous", look.ambiguous);
+            cell->setProperty("hint", QByteArray(HintMarkName(look.hint)));
             cell->setProperty("conflict", look.conflict);
             cell->setProperty("highlighted", look.highlighted);
             // A style sheet reads a dynamic property only when the widget

@@ -32,7 +32,8 @@ std::vector<std::string> MixedPuzzles()
     std::vector<std::string> puzzles = {
         std::string(81, '.'),
         "534678912672195348198342567859761423426853791713924856961537284287419635345286179",
-        "55..............................................................................."};
+        "55...............................................................................",
+        kExactly1008Solutions, kExactly1009Solutions};
     for (const char* set : {"qqwing_any_2000.txt", "17clue_2000.txt", "forum_hardest_1905_11plus_2000.txt"}) {
         for (const std::string& puzzle : SamplePuzzles(LoadPuzzles(PuzzleSetPath(set)), 8))
             puzzles.push_back(puzzle);

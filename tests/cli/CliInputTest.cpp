@@ -180,3 +180,38 @@ TEST(CliInput, AMillionLinesRunInBoundedMemory)
     EXPECT_EQ(n, kLines);
     EXPECT_EQ(wrong, 0);
 }
+
+// A line whose first 81 characters are a puzzle, padded with blanks to the
+// length limit, one over it and far over it: only the one that fits is a
+// puzzle; a cut line is bad, however well its kept part reads.
+TEST(CliInput, LineAtAndOverTheLengthLimit)
+{
+    ScopedWorkDir dir;
+    const size_t limit = 4096;
+    struct Case {
+        size_t length;
+        bool puzzle;
+    };
+    const Case cases[] = {{limit - 1, true}, {limit, true}, {limit + 1, false}, {limit + 81, false}, {1 << 20, false}};
+    std::string input, expected;
+    std::vector<long> badLines;
+    long line = 0;
+    for (const Case& c : cases) {
+        ++line;
+        const std::string text = kSolved + std::string(c.length - kSolved.size(), ' ');
+        input += text + "\n";
+        if (c.puzzle) {
+            expected += kSolved + "\t1\n";
+        } else {
+            expected += text.substr(0, limit) + "\tbad\n";
+            badLines.push_back(line);
+        }
+    }
+    WriteText("long.txt", input);
+    for (const char* threads : {"1", "3"}) {
+        const CliResult result = RunCli({"check", "-j", threads, "long.txt"});
+        EXPECT_EQ(result.status, 1);
+        EXPECT_EQ(result.out, expected);
+        EXPECT_EQ(result.err, Messages("long.txt", badLines));
+    }
+}

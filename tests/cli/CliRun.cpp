@@ -23,24 +23,47 @@ std::string TempName(const char* what)
 
 }  // namespace
 
-CliResult RunCli(const std::vector<std::string>& args, const std::string& stdinPath, const std::string& outPath)
+namespace {
+
+// outFd >= 0: standard output goes there, else to the file outFile.
+CliResult Spawn(const std::vector<std::string>& args, const std::string& stdinPath, const std::string& outFile,
+                int outFd)
 {
     CliResult result;
-    const std::string outFile = outPath.empty() ? TempName("out") : outPath;
     const std::string errFile = TempName("err");
 
     std::vector<std::string> argv = {KAVLET_CLI_PATH};
     argv.insert(argv.end(), args.begin(), args.end());
-    const ChildOutcome child = RunChild(argv, stdinPath.empty() ? "/dev/null" : stdinPath, outFile, errFile);
+    ChildStreams streams;
+    streams.stdinPath = stdinPath.empty() ? "/dev/null" : stdinPath;
+    streams.stdoutPath = outFile.empty() ? "/dev/null" : outFile;
+    streams.stdoutFd = outFd;
+    streams.stderrPath = errFile;
+    const ChildOutcome child = RunChild(argv, streams);
     result.status = child.status;
+    result.signal = child.signal;
     result.maxRssKiB = child.maxRssKiB;
+    result.err = ReadFile(errFile);
+    std::remove(errFile.c_str());
+    return result;
+}
+
+}  // namespace
+
+CliResult RunCli(const std::vector<std::string>& args, const std::string& stdinPath, const std::string& outPath)
+{
+    const std::string outFile = outPath.empty() ? TempName("out") : outPath;
+    CliResult result = Spawn(args, stdinPath, outFile, -1);
     if (outPath.empty()) {
         result.out = ReadFile(outFile);
         std::remove(outFile.c_str());
     }
-    result.err = ReadFile(errFile);
-    std::remove(errFile.c_str());
     return result;
+}
+
+CliResult RunCliToFd(const std::vector<std::string>& args, const std::string& stdinPath, int outFd)
+{
+    return Spawn(args, stdinPath, std::string(), outFd);
 }
 
 std::vector<std::string> Lines(const std::string& text)

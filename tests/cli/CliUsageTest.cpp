@@ -26,6 +26,17 @@ TEST(CliUsage, BadCommandLinesExitTwo)
         {"generate", "--mode", "unique", "--seed", "1", "--count", "-1"},
         {"generate", "--mode", "multiple", "--seed", "1", "--percent", "half"},
         {"generate", "--mode", "multiple", "--seed", "1", "extra"},
+        {"generate", "--level", "hard"},                                     // no seed
+        {"generate", "--level", "extreme", "--seed", "1"},
+        {"generate", "--level", "hard", "--mode", "unique", "--seed", "1"},
+        {"generate", "--level", "hard", "--percent", "30", "--seed", "1"},
+        {"generate", "--level", "hard", "--score", "4.2-4.4", "--seed", "1"},
+        {"generate", "--mode", "unique", "--symmetry", "none", "--seed", "1"},  // symmetry needs a level
+        {"generate", "--mode", "unique", "--with-rating", "--seed", "1"},
+        {"generate", "--level", "easy", "--symmetry", "spiral", "--seed", "1"},
+        {"generate", "--score", "4.4-4.2", "--seed", "1"},
+        {"generate", "--score", "4.44", "--seed", "1"},
+        {"generate", "--score", "1.1", "--seed", "1"},                       // no technique weighs 1.1
     };
     for (const std::vector<std::string>& args : cases) {
         std::string shown;
@@ -45,7 +56,8 @@ TEST(CliUsage, EachSubcommandHasItsHelp)
         {"", {"check", "solve", "generate"}},
         {"check", {"--solution", "--jobs", "--quiet", "FILE"}},
         {"solve", {"--trace-dir", "--jobs", "--quiet", "FILE"}},
-        {"generate", {"--mode", "--percent", "--seed", "--count", "--with-seed", "--jobs"}},
+        {"generate", {"--mode", "--percent", "--seed", "--count", "--with-seed", "--jobs", "--level", "--score",
+                      "--symmetry", "--not-minimal", "--with-rating"}},
     };
     for (const auto& [command, words] : cases) {
         std::vector<std::string> args;

@@ -73,6 +73,8 @@ TEST(CheckPuzzle, TheFixturesHaveTheCountsTheyClaim)
     const int several = BruteForceCount(kSeveral, 1009);
     EXPECT_GE(several, 20);
     EXPECT_LE(several, 1008);
+    EXPECT_EQ(BruteForceCount(kExactly1008Solutions, 1010), 1008);
+    EXPECT_EQ(BruteForceCount(kExactly1009Solutions, 1010), 1009);
 }
 
 // Message and solutions box for each kind of count; no cell text changes.
@@ -94,6 +96,8 @@ TEST(CheckPuzzle, MessageAndSolutionsBox)
         {"a deadly rectangle", kTwoWay, "Check: 2 solutions.", "2"},
         {"a few solutions", kSeveral, "Check: " + std::to_string(several) + " solutions.", std::to_string(several)},
         {"the empty board", kEmpty, text::kCheckMoreThan1008, "1008"},
+        {"exactly 1008", kExactly1008Solutions, "Check: 1008 solutions.", "1008"},
+        {"exactly 1009", kExactly1009Solutions, text::kCheckMoreThan1008, "1008"},
         {"a collision", collision, text::kCheckNoSolution, "0"},
     };
     for (const Case& c : cases) {
@@ -231,16 +235,28 @@ TEST(ShowSolution, WithoutSolutionTheBoardStays)
         EXPECT_FALSE(written);
 }
 
-// An ambiguous board gets one of its solutions and the count of all.
+// An ambiguous board gets one of its solutions and the count of all, on
+// both sides of the cap.
 TEST(ShowSolution, AnAmbiguousBoardGetsOneOfItsSolutions)
 {
-    TextDialog dialog;
-    EnterBoard(dialog, kEmpty);
-    OnShowSolution(dialog);
-    EXPECT_EQ(dialog.message.Text(), text::kCheckMoreThan1008);
-    EXPECT_EQ(dialog.solutions.Text(), "1008");
-    EXPECT_EQ(dialog.filledCells.Text(), "81");
-    EXPECT_TRUE(IsSolutionOf(JoinedCellTexts(dialog), kEmpty)) << JoinedCellTexts(dialog);
+    struct Case {
+        std::string board;
+        std::string message;
+    };
+    const Case cases[] = {
+        {kEmpty, text::kCheckMoreThan1008},
+        {kExactly1008Solutions, "Check: 1008 solutions."},
+        {kExactly1009Solutions, text::kCheckMoreThan1008},
+    };
+    for (const Case& c : cases) {
+        TextDialog dialog;
+        EnterBoard(dialog, c.board);
+        OnShowSolution(dialog);
+        EXPECT_EQ(dialog.message.Text(), c.message) << c.board;
+        EXPECT_EQ(dialog.solutions.Text(), "1008") << c.board;
+        EXPECT_EQ(dialog.filledCells.Text(), "81") << c.board;
+        EXPECT_TRUE(IsSolutionOf(JoinedCellTexts(dialog), c.board)) << JoinedCellTexts(dialog);
+    }
 }
 
 // Every message of Check has plain words for the message box's tooltip.

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <csignal>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
@@ -25,6 +24,7 @@
 #include "WorkDir.h"
 #include "commands/LoadSave.h"
 #include "io/BoardFile.h"
+#include "io/ProcessSignals.h"
 #include "controls/TextControls.h"
 #include "model/Texts.h"
 
@@ -89,7 +89,7 @@ TEST(SaveFault, DiskFillsUpDuringTheWrite)
     const pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
-        signal(SIGXFSZ, SIG_IGN);  // a failed write instead of the signal
+        SetUpProcessSignals();  // the program's own: a failed write instead of the signal
         const rlimit limit{40, 40};
         if (setrlimit(RLIMIT_FSIZE, &limit) != 0)
             _exit(2);
@@ -160,7 +160,7 @@ TEST(LoadFault, HundredMegabytesOfDigits)
     const int fd = open("big.txt", O_RDONLY);
     ASSERT_GE(fd, 0);
     Luach board;
-    EXPECT_EQ(ReadBoardFile(fd, board), kBoardRead);
+    EXPECT_EQ(ReadBoardFile(fd, board), BoardRead::Read);
     EXPECT_LE(lseek(fd, 0, SEEK_CUR), 4096);
     close(fd);
 }

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "BruteForce.h"
@@ -16,6 +17,7 @@
 #include "model/Random.h"
 #include "solver/Soduco.h"
 #include "controls/TextControls.h"
+#include "io/TraceDestination.h"
 #include "model/Texts.h"
 
 namespace {
@@ -90,6 +92,40 @@ TEST_F(GenerateInAWorkDir, SameSeedTextSamePuzzle)
     }
     // Different seeds make different boards.
     EXPECT_NE(RunGenerate(kMultiple, "1", "100").board, RunGenerate(kMultiple, "2", "100").board);
+}
+
+// A seed's puzzle does not depend on what other threads draw at the same
+// time: four threads make the same seeds in other orders, among draws of
+// their own, and each gets the puzzle made alone.
+TEST(GenerateThreads, ASeedsPuzzleIsTheSameWhileOtherThreadsDraw)
+{
+    constexpr int kSeeds = 12;
+    const auto make = [](int mode, int seed) {
+        ScopedTraceDestination noTrace(TraceDestination::None());
+        return RunGenerate(mode, std::to_string(seed), "40").board;
+    };
+    std::vector<std::string> alone;
+    for (int mode : {kMultiple, kUnique}) {
+        for (int seed = 0; seed < kSeeds; ++seed)
+            alone.push_back(make(mode, seed));
+    }
+    std::vector<std::vector<std::string>> made(4, std::vector<std::string>(alone.size()));
+    std::vector<std::thread> threads;
+    for (size_t t = 0; t < made.size(); ++t) {
+        threads.emplace_back([&, t] {
+            for (size_t k = 0; k < alone.size(); ++k) {
+                const size_t i = (k * 5 + t * 7) % alone.size();  // another order on each thread
+                SeedRandom(static_cast<unsigned int>(1000 + t));
+                for (size_t n = 0; n < k % 5; ++n)
+                    NextRandom();
+                made[t][i] = make(i < static_cast<size_t>(kSeeds) ? kMultiple : kUnique, static_cast<int>(i % kSeeds));
+            }
+        });
+    }
+    for (std::thread& thread : threads)
+        thread.join();
+    for (size_t t = 0; t < made.size(); ++t)
+        EXPECT_EQ(made[t], alone) << "thread " << t;
 }
 
 TEST(GenerateMultiple, PercentHundredKeepsEveryCellOfAValidFill)

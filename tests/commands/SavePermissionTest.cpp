@@ -5,7 +5,6 @@
 // back. Every case checks the bytes of the files and the folders afterwards.
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -23,6 +22,7 @@
 #include "commands/LoadSave.h"
 #include "controls/TextControls.h"
 #include "model/Texts.h"
+#include "io/ProcessSignals.h"
 
 namespace {
 constexpr uid_t kNobody = 65534;
@@ -208,7 +208,7 @@ std::vector<SaveCase> Cases()
 bool SaveAndCheckDialog(const SaveCase& c)
 {
     if (c.sizeLimit > 0) {
-        signal(SIGXFSZ, SIG_IGN);  // a failed write instead of the signal
+        SetUpProcessSignals();  // the program's own: a failed write instead of the signal
         const rlimit limit{c.sizeLimit, c.sizeLimit};
         if (setrlimit(RLIMIT_FSIZE, &limit) != 0)
             return false;

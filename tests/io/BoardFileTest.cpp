@@ -31,7 +31,7 @@ Luach BoardOfRows(const std::vector<std::vector<int>>& rows)
 }
 
 // Scans text handed over in pieces of the given size.
-int Scan(const std::string& text, size_t piece, Luach& board)
+BoardRead Scan(const std::string& text, size_t piece, Luach& board)
 {
     BoardScanner scanner;
     for (size_t at = 0; at < text.size() && !scanner.Done(); at += piece)
@@ -99,7 +99,7 @@ TEST(BoardScanner, IntegerRules)
     for (const Case& c : cases) {
         for (size_t piece : {size_t(1), size_t(2), size_t(7), c.text.size()}) {
             Luach board;
-            ASSERT_EQ(Scan(c.text, piece, board), kBoardRead) << c.name << ", pieces of " << piece;
+            ASSERT_EQ(Scan(c.text, piece, board), BoardRead::Read) << c.name << ", pieces of " << piece;
             EXPECT_TRUE(board == c.expected) << c.name << ", pieces of " << piece << "\n" << FormatBoardText(board);
         }
     }
@@ -128,7 +128,7 @@ TEST(BoardScanner, NotNineIntegers)
     for (const auto& [name, text] : cases) {
         Luach board = LuachOf(std::string(81, '4'));
         const Luach before = board;
-        EXPECT_EQ(Scan(text, 3, board), kBoardNotNineIntegers) << name;
+        EXPECT_EQ(Scan(text, 3, board), BoardRead::NotNineIntegers) << name;
         EXPECT_TRUE(board == before) << name << ": the board changes only on success";
     }
 }
@@ -149,7 +149,7 @@ TEST(ReadBoardFile, ReturnsWithoutWaitingForTheEndOfThePipe)
     ASSERT_EQ(write(ends[1], kNineRows.data(), kNineRows.size()), static_cast<ssize_t>(kNineRows.size()));
     alarm(20);  // a reader that waits for more is killed rather than hanging the suite
     Luach board;
-    EXPECT_EQ(ReadBoardFile(ends[0], board), kBoardRead);
+    EXPECT_EQ(ReadBoardFile(ends[0], board), BoardRead::Read);
     alarm(0);
     EXPECT_EQ(board.At(0, 0), 5);
     EXPECT_EQ(board.At(8, 8), 9);
@@ -163,13 +163,13 @@ TEST(ReadBoardFile, LargeFilesInBoundedSteps)
     struct Case {
         const char* name;
         std::string text;
-        int result;
+        BoardRead result;
         int lastCell;
     };
     const Case cases[] = {
-        {"eight megabytes of blanks first", std::string(8 << 20, ' ') + kNineRows, kBoardRead, 9},
-        {"one integer of five million digits", std::string(5000000, '3') + "987654321 1 2 3 4 5 6 7 8", kBoardRead, 8},
-        {"eight megabytes of blanks only", std::string(8 << 20, '\n'), kBoardNotNineIntegers, 0},
+        {"eight megabytes of blanks first", std::string(8 << 20, ' ') + kNineRows, BoardRead::Read, 9},
+        {"one integer of five million digits", std::string(5000000, '3') + "987654321 1 2 3 4 5 6 7 8", BoardRead::Read, 8},
+        {"eight megabytes of blanks only", std::string(8 << 20, '\n'), BoardRead::NotNineIntegers, 0},
     };
     for (const Case& c : cases) {
         WriteText("big.txt", c.text);
@@ -180,7 +180,7 @@ TEST(ReadBoardFile, LargeFilesInBoundedSteps)
         EXPECT_EQ(ReadBoardFile(fd, board), c.result) << c.name;
         close(fd);
         EXPECT_EQ(board.At(8, 8), c.lastCell) << c.name;
-        if (c.result == kBoardRead && c.lastCell == 8) {
+        if (c.result == BoardRead::Read && c.lastCell == 8) {
             EXPECT_EQ(board.At(0, 0), 9) << c.name;
         }
     }
@@ -192,7 +192,7 @@ TEST(ReadBoardFile, ReadErrorIsReported)
     const int fd = open("/proc/self/mem", O_RDONLY);
     ASSERT_GE(fd, 0);
     Luach board;
-    EXPECT_EQ(ReadBoardFile(fd, board), kBoardReadError);
+    EXPECT_EQ(ReadBoardFile(fd, board), BoardRead::ReadError);
     close(fd);
 }
 
@@ -213,7 +213,7 @@ TEST(FormatBoardText, RoundTripOfDigitBoards)
     for (const std::string& puzzle : puzzles) {
         const Luach board = LuachOf(puzzle);
         Luach back;
-        ASSERT_EQ(Scan(FormatBoardText(board), 4096, back), kBoardRead) << puzzle;
+        ASSERT_EQ(Scan(FormatBoardText(board), 4096, back), BoardRead::Read) << puzzle;
         EXPECT_TRUE(back == board) << puzzle;
     }
 }
@@ -221,11 +221,11 @@ TEST(FormatBoardText, RoundTripOfDigitBoards)
 TEST(WriteBoardFile, CreatesAndReplacesThroughATemporaryFile)
 {
     ScopedWorkDir dir;
-    EXPECT_EQ(WriteBoardFile("board.txt", "first\n"), kBoardWritten);
+    EXPECT_EQ(WriteBoardFile("board.txt", "first\n"), BoardWrite::Written);
     EXPECT_EQ(ReadFile("board.txt"), "first\n");
 
     chmod("board.txt", 0640);
-    EXPECT_EQ(WriteBoardFile(dir.Run() + "/board.txt", "second\n"), kBoardWritten);
+    EXPECT_EQ(WriteBoardFile(dir.Run() + "/board.txt", "second\n"), BoardWrite::Written);
     EXPECT_EQ(ReadFile("board.txt"), "second\n");
     struct stat info;
     ASSERT_EQ(stat("board.txt", &info), 0);
@@ -238,7 +238,7 @@ TEST(WriteBoardFile, ReplacesTheFileALinkNames)
     ScopedWorkDir dir;
     WriteText("real.txt", "old\n");
     ASSERT_EQ(symlink("real.txt", "link.txt"), 0);
-    EXPECT_EQ(WriteBoardFile("link.txt", "new\n"), kBoardWritten);
+    EXPECT_EQ(WriteBoardFile("link.txt", "new\n"), BoardWrite::Written);
     struct stat info;
     ASSERT_EQ(lstat("link.txt", &info), 0);
     EXPECT_TRUE(S_ISLNK(info.st_mode));
@@ -253,7 +253,7 @@ TEST(WriteBoardFile, FailureLeavesEverythingAsItWas)
     WriteText("folder/inside.txt", "x");
     const char* targets[] = {"missing/board.txt", "plain.txt/board.txt", "folder"};
     for (const char* target : targets)
-        EXPECT_EQ(WriteBoardFile(target, "text\n"), kBoardWriteFailed) << target;
+        EXPECT_EQ(WriteBoardFile(target, "text\n"), BoardWrite::Failed) << target;
     EXPECT_EQ(ReadFile("plain.txt"), "keep\n");
     EXPECT_EQ(ReadFile("folder/inside.txt"), "x");
     EXPECT_EQ(FolderNames("folder"), std::vector<std::string>{"inside.txt"});
@@ -266,7 +266,7 @@ TEST(ReadBoardFile, FileThatStartsWithAByteOrderMark)
     const int fd = open(TestDataPath("board_bom.txt").c_str(), O_RDONLY);
     ASSERT_GE(fd, 0);
     Luach board;
-    EXPECT_EQ(ReadBoardFile(fd, board), kBoardRead);
+    EXPECT_EQ(ReadBoardFile(fd, board), BoardRead::Read);
     close(fd);
     EXPECT_TRUE(board == LuachOf("530070000600195000098000060800060003400803001700020006060000280000419005000080079"))
         << FormatBoardText(board);
@@ -279,14 +279,14 @@ TEST(WriteBoardFile, LinksAreFollowedToTheFileTheyName)
     ASSERT_EQ(symlink("sub/new.txt", "dangling.txt"), 0);
     ASSERT_EQ(symlink("loop-b.txt", "loop-a.txt"), 0);
     ASSERT_EQ(symlink("loop-a.txt", "loop-b.txt"), 0);
-    EXPECT_EQ(WriteBoardFile("dangling.txt", "new\n"), kBoardWritten);
+    EXPECT_EQ(WriteBoardFile("dangling.txt", "new\n"), BoardWrite::Written);
     EXPECT_EQ(ReadFile("sub/new.txt"), "new\n");
     EXPECT_TRUE(std::filesystem::is_symlink("dangling.txt"));
-    EXPECT_EQ(WriteBoardFile("loop-a.txt", "new\n"), kBoardWriteFailed);
-    EXPECT_EQ(ProbeBoardFile("loop-a.txt"), kSaveRefused);
-    EXPECT_EQ(ProbeBoardFile("dangling.txt"), kSaveReplaces);
-    EXPECT_EQ(ProbeBoardFile("missing.txt"), kSaveCreates);
-    EXPECT_EQ(ProbeBoardFile("sub"), kSaveRefused);
+    EXPECT_EQ(WriteBoardFile("loop-a.txt", "new\n"), BoardWrite::Failed);
+    EXPECT_EQ(ProbeBoardFile("loop-a.txt"), SaveProbe::Refused);
+    EXPECT_EQ(ProbeBoardFile("dangling.txt"), SaveProbe::Replaces);
+    EXPECT_EQ(ProbeBoardFile("missing.txt"), SaveProbe::Creates);
+    EXPECT_EQ(ProbeBoardFile("sub"), SaveProbe::Refused);
     EXPECT_EQ(FolderNames(dir.Run()), (std::vector<std::string>{"dangling.txt", "loop-a.txt", "loop-b.txt", "sub"}));
     EXPECT_EQ(FolderNames("sub"), std::vector<std::string>{"new.txt"});
 }
@@ -295,9 +295,9 @@ TEST(WriteBoardFile, NewFileGetsTheModeAPlainCreateGives)
 {
     ScopedWorkDir dir;
     const mode_t previous = umask(027);
-    const int result = WriteBoardFile("board.txt", "text\n");
+    const BoardWrite result = WriteBoardFile("board.txt", "text\n");
     umask(previous);
-    ASSERT_EQ(result, kBoardWritten);
+    ASSERT_EQ(result, BoardWrite::Written);
     struct stat info;
     ASSERT_EQ(stat("board.txt", &info), 0);
     EXPECT_EQ(info.st_mode & 07777, 0640u);

@@ -186,3 +186,21 @@ TEST(TraceBlockFormat, FastAgreesWithPlainOverLongRunsOfChangingBlocks)
         }
     }
 }
+
+// The iteration counts up by one from block to block, across every change
+// of its width and up to the top of the int range, with other numbers
+// between the runs: the fast formatter's text of it must follow.
+TEST(TraceBlockFormat, TheIterationCountingOnAcrossEveryWidth)
+{
+    const int starts[] = {-3, 7, 97, 997, 9997, 99997, 999997, 9999997, 99999997, 999999997, INT_MAX - 2,
+                          -12, 123455, 8, -999};
+    Block b;
+    b.iptElements = 0;
+    FastBlockFormatter fast;
+    for (const int start : starts) {
+        for (int k = 0; k < 3; ++k) {
+            b.iteration = start + k;
+            ASSERT_EQ(Formatted(fast, b), Expected(b)) << "iteration " << b.iteration;
+        }
+    }
+}

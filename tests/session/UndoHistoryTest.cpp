@@ -117,6 +117,33 @@ TEST(UndoHistory, AStepAfterAnUndoDropsTheRedoSide)
     EXPECT_EQ(*history.Redo(), s3);
 }
 
+// After two undos a new step drops both steps of the redo side, not only
+// the next one, also in a full history.
+TEST(UndoHistory, ANewStepDropsTheWholeRedoSide)
+{
+    const BoardSnapshot s0 = Snapshot(" 0"), s1 = Snapshot(" 1"), s2 = Snapshot(" 2"), s3 = Snapshot(" 3"),
+                        s4 = Snapshot(" 4");
+    for (const size_t capacity : {size_t{3}, UndoHistory::kDefaultCapacity}) {
+        UndoHistory history(capacity);
+        history.Record(s0, s1);
+        history.Record(s1, s2);
+        history.Record(s2, s3);
+        EXPECT_EQ(*history.Undo(), s2);
+        EXPECT_EQ(*history.Undo(), s1);
+        EXPECT_EQ(history.RedoCount(), 2u);
+        history.Record(s1, s4);
+        EXPECT_FALSE(history.CanRedo()) << capacity;
+        EXPECT_EQ(history.RedoCount(), 0u) << capacity;
+        EXPECT_EQ(history.Redo(), nullptr) << capacity;
+        EXPECT_EQ(history.UndoCount(), 2u) << capacity;
+        EXPECT_EQ(*history.Undo(), s1);
+        EXPECT_EQ(*history.Undo(), s0);
+        EXPECT_EQ(*history.Redo(), s1);
+        EXPECT_EQ(*history.Redo(), s4) << capacity << ": the new step, not the dropped ones";
+        EXPECT_EQ(history.Redo(), nullptr) << capacity;
+    }
+}
+
 TEST(UndoHistory, ACommandThatChangedNothingIsNoStep)
 {
     const BoardSnapshot s0 = Snapshot(" 0"), s1 = Snapshot(" 1");

@@ -1,6 +1,7 @@
 // The exact solution counter against the independent brute-force counter:
 // the three puzzle sets, those puzzles with givens removed, boards with
-// collisions, out-of-range values and the empty board.
+// collisions, out-of-range values and the empty board; and against the
+// plain counter, result for result, first and second solutions included.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,6 +12,7 @@
 #include "Puzzles.h"
 #include "TestDraws.h"
 #include "model/BoardLine.h"
+#include "solver/PlainSolutionCounter.h"
 #include "solver/SolutionCounter.h"
 
 namespace {
@@ -233,4 +235,48 @@ TEST(SolutionCounter, CountsPastTheTwoSolutionsItKeeps)
         ExpectSolutionsOf(result, puzzle, &solutions);
     }
     EXPECT_EQ(checked, 5);
+}
+
+// The counter on digit boards runs the plain counter's search: the same
+// count, and the same first and second solutions, on boards of one, many
+// and no solutions at every cap.
+TEST(SolutionCounter, AgreesWithThePlainCounterOnEveryResult)
+{
+    TestDraws draw(1905);
+    const int caps[] = {1, 2, 3, 60, 1009};
+    std::vector<std::string> boards;
+    for (const char* set : kPuzzleSets) {
+        for (const std::string& puzzle : SamplePuzzles(LoadPuzzles(PuzzleSetPath(set)), 150)) {
+            boards.push_back(puzzle);
+            std::string fewer = puzzle;
+            for (int k = 1 + draw(12); k > 0; --k)
+                fewer[static_cast<size_t>(draw(81))] = '.';
+            boards.push_back(fewer);
+            std::string clash = puzzle;
+            clash[static_cast<size_t>(draw(81))] = static_cast<char>('1' + draw(9));
+            boards.push_back(clash);
+        }
+    }
+    for (int i = 0; i < 100; ++i) {
+        std::string sparse(81, '.');
+        for (int k = draw(20); k > 0; --k)
+            sparse[static_cast<size_t>(draw(81))] = static_cast<char>('1' + draw(9));
+        boards.push_back(sparse);
+    }
+    int several = 0;
+    for (const std::string& board : boards) {
+        const int cap = caps[draw(5)];
+        const SolutionCount fast = CountSolutions(BoardOf(board), cap);
+        const SolutionCount plain = CountSolutionsPlain(BoardOf(board), cap);
+        ASSERT_EQ(fast.count, plain.count) << board << " cap " << cap;
+        ASSERT_EQ(fast.found, plain.found) << board << " cap " << cap;
+        if (fast.found >= 1) {
+            ASSERT_EQ(fast.first, plain.first) << board << " cap " << cap;
+        }
+        if (fast.found >= 2) {
+            ASSERT_EQ(fast.second, plain.second) << board << " cap " << cap;
+            ++several;
+        }
+    }
+    EXPECT_GT(several, 150);
 }

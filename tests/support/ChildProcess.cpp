@@ -1,5 +1,6 @@
 #include "ChildProcess.h"
 
+#include <csignal>
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/resource.h>
@@ -8,8 +9,7 @@
 
 extern char** environ;
 
-ChildOutcome RunChild(const std::vector<std::string>& argv, const std::string& stdinPath,
-                      const std::string& stdoutPath, const std::string& stderrPath)
+ChildOutcome RunChild(const std::vector<std::string>& argv, const ChildStreams& streams)
 {
     ChildOutcome outcome;
     std::vector<std::string> words = argv;
@@ -20,11 +20,24 @@ ChildOutcome RunChild(const std::vector<std::string>& argv, const std::string& s
 
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, stdinPath.c_str(), O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, stdoutPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, stderrPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, streams.stdinPath.c_str(), O_RDONLY, 0);
+    if (streams.stdoutFd >= 0)
+        posix_spawn_file_actions_adddup2(&actions, streams.stdoutFd, STDOUT_FILENO);
+    else
+        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, streams.stdoutPath.c_str(),
+                                         O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, streams.stderrPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                     0644);
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    sigset_t pipeSignal;
+    sigemptyset(&pipeSignal);
+    sigaddset(&pipeSignal, SIGPIPE);
+    posix_spawnattr_setsigdefault(&attributes, &pipeSignal);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
     pid_t child = 0;
-    const int spawned = posix_spawn(&child, pointers[0], &actions, nullptr, pointers.data(), environ);
+    const int spawned = posix_spawn(&child, pointers[0], &actions, &attributes, pointers.data(), environ);
+    posix_spawnattr_destroy(&attributes);
     posix_spawn_file_actions_destroy(&actions);
     if (spawned != 0)
         return outcome;
@@ -34,6 +47,8 @@ ChildOutcome RunChild(const std::vector<std::string>& argv, const std::string& s
     if (wait4(child, &status, 0, &usage) == child) {
         if (WIFEXITED(status))
             outcome.status = WEXITSTATUS(status);
+        if (WIFSIGNALED(status))
+            outcome.signal = WTERMSIG(status);
         outcome.maxRssKiB = usage.ru_maxrss;
     }
     return outcome;

@@ -56,3 +56,8 @@ std::string ReadFile(const std::string& path)
     text << in.rdbuf();
     return text.str();
 }
+
+const char kExactly1008Solutions[] =
+    "......9.2...19....1..3......5.7....342.8............5.9....72....741.6.5.......79";
+const char kExactly1009Solutions[] =
+    ".......1.6..1.53.8.9..4.5.78..7.1.2...6........3.......6..3.28.2.......5......1..";

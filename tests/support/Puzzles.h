@@ -15,5 +15,11 @@ std::vector<std::string> LoadPuzzles(const std::string& path);
 // Every step-th puzzle, starting with the first, at most count of them.
 std::vector<std::string> SamplePuzzles(const std::vector<std::string>& all, size_t count);
 
+// Boards on the cap of the exact counter: exactly 1008 solutions (the most
+// Check names) and exactly 1009 (the fewest it calls more than 1008). Found
+// by the program's counter; their tests prove the counts with the brute force.
+extern const char kExactly1008Solutions[];
+extern const char kExactly1009Solutions[];
+
 // The whole file as text; empty when it cannot be read.
 std::string ReadFile(const std::string& path);

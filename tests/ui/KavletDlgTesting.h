@@ -13,15 +13,12 @@
 #include <string>
 #include <vector>
 
+#include "BoardTexts.h"
 #include "ui/ControlIds.h"
 #include "ui/KavletDlg.h"
 #include "ui/MyImages.h"
 
 namespace kavlet_testing {
-
-// 17 givens: the exhaustive search behind it runs to the iteration limit.
-inline const std::string kLimitPuzzle =
-    ".................1.....2.3......3.2...1.4......5....6..3......4.7..8...962...7...";
 
 // Shows the dialog and waits until it is the active window.
 inline void ShowActive(QWidget& dialog)
@@ -76,16 +73,6 @@ inline std::string Board(const QWidget& dialog)
         board += trimmed.size() == 1 && trimmed[0] >= '1' && trimmed[0] <= '9' ? trimmed[0].toLatin1() : '.';
     }
     return board;
-}
-
-// Enters an 81-character board ('1'-'9' digits, anything else empty) the way
-// the program writes one: bare digits, "0" for an empty cell.
-inline void EnterBoard(CKavletDlg& dialog, const std::string& board)
-{
-    for (int i = 0; i < 81; ++i) {
-        const char ch = board[static_cast<size_t>(i)];
-        dialog.Cells().At(i / 9, i % 9).SetText(ch >= '1' && ch <= '9' ? std::string(1, ch) : "0");
-    }
 }
 
 // Calls answer once, with the first modal window or pop-up menu of type W

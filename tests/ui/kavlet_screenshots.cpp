@@ -5,7 +5,8 @@
 // with a repeated digit typed in, drawn as a conflict) and, with "dark", the
 // same in a dark palette as -dark.png; FOLDER/kavlet-check.png, a puzzle
 // with several solutions after Check puzzle; FOLDER/kavlet-tried.png, the
-// digits an unfinished GO - Solve tried. Run with QT_SCALE_FACTOR=2 for the
+// digits an unfinished GO - Solve tried; FOLDER/kavlet-hint.png, a hint
+// shown with the candidates. Run with QT_SCALE_FACTOR=2 for the
 // large one. Not a test: it checks nothing, it only draws.
 #include <QApplication>
 #include <QPalette>
@@ -113,5 +114,16 @@ int main(int argc, char** argv)
     Button(dialog, ControlId::kExit)->setFocus();
     Button(dialog, ControlId::kSolve)->click();
     Save(dialog, folder + "/kavlet-tried" + suffix + ".png");
+
+    // The "Unique" puzzle of seed 42 with its candidates shown and the hint
+    // pressed twice: the step's cells lit and its eliminations struck out.
+    dialog.findChild<CMyImages*>(QString::number(ControlId::kModeList))->setCurrentIndex(1);
+    dialog.Seed().SetText("42");
+    Button(dialog, ControlId::kGenerate)->click();
+    cell->setFocus();
+    QTest::keyClick(cell, Qt::Key_M, Qt::ControlModifier);
+    QTest::keyClick(cell, Qt::Key_H, Qt::ControlModifier);
+    QTest::keyClick(cell, Qt::Key_H, Qt::ControlModifier);
+    Save(dialog, folder + "/kavlet-hint" + suffix + ".png");
     return 0;
 }

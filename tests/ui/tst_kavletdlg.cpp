@@ -130,6 +130,8 @@ void tst_KavletDlg::captionsFitAndControlsStayApart()
     const QRect inside = dialog.rect();
     QList<QWidget*> controls;
     for (QWidget* child : dialog.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (child->isWindow())
+            continue;  // a menu the dialog owns
         QVERIFY2(inside.contains(child->geometry()), qPrintable(child->objectName()));
         if (!qobject_cast<QGroupBox*>(child))
             controls << child;
@@ -399,7 +401,8 @@ void tst_KavletDlg::aboutBoxFromContextMenu()
 
     QCOMPARE(entries, QStringList({"&Undo", "&Redo", "-", "&Copy board", "&Paste board", "-", "Chec&k puzzle",
                                    "Show &solution", "-", "&Load...", "Sa&ve...", "Cl&ear", "&GO - Solve",
-                                   "Ge&nerate", "-", "Keys and comman&ds...", "&About Kavlet..."}));
+                                   "Ge&nerate", "-", "&Hint", "Apply hint", "&Rate puzzle", "Show &candidates",
+                                   "Generate by &level", "-", "Keys and comman&ds...", "&About Kavlet..."}));
     QCOMPARE(title, QString("About Kavlet"));
     QVERIFY(texts.contains("Kavlet Version 1.0"));
     QCOMPARE(texts.size(), 2);

@@ -458,12 +458,14 @@ void tst_KavletEntry::contextMenuShowsTheBoardCommands()
     };
 
     QList<Item> items = open(QString());
-    QCOMPARE(items.size(), 17);
     const QStringList texts = {"&Undo", "&Redo", "-", "&Copy board", "&Paste board", "-",
                                "Chec&k puzzle", "Show &solution", "-", "&Load...", "Sa&ve...", "Cl&ear",
-                               "&GO - Solve", "Ge&nerate", "-", "Keys and comman&ds...", "&About Kavlet..."};
+                               "&GO - Solve", "Ge&nerate", "-", "&Hint", "Apply hint", "&Rate puzzle",
+                               "Show &candidates", "Generate by &level", "-", "Keys and comman&ds...", "&About Kavlet..."};
     const QStringList keys = {"Ctrl+Z", "Ctrl+Shift+Z", "", "Ctrl+C", "Ctrl+V", "", "Ctrl+K", "Ctrl+Shift+K", "",
-                              "Ctrl+O", "Ctrl+S", "Ctrl+N", "F5", "Ctrl+G", "", "F1", ""};
+                              "Ctrl+O", "Ctrl+S", "Ctrl+N", "F5", "Ctrl+G", "", "Ctrl+H", "Ctrl+Shift+H", "Ctrl+R",
+                              "Ctrl+M", "", "", "F1", ""};
+    QCOMPARE(items.size(), texts.size());
     for (int i = 0; i < items.size(); ++i) {
         QCOMPARE(items[i].text, texts[i]);
         QCOMPARE(items[i].keys, keys[i]);

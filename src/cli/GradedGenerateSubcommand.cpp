@@ -1,0 +1,150 @@
+#include "cli/GradedGenerateSubcommand.h"
+
+#include <cstdio>
+
+#include "cli/OrderedRun.h"
+#include "model/BoardLine.h"
+
+namespace {
+
+constexpr const char* kLevelNames[] = {"easy", "medium", "hard", "fiendish", "diabolical"};
+
+}  // namespace
+
+void AddGradedOptions(CLI::App& generate, GradedGenerateOptions& options)
+{
+    CLI::Option* level = generate.add_option("--level", options.level,
+                                             "Make puzzles of a level: easy, medium, hard, fiendish or diabolical")
+                             ->check(CLI::IsMember({"easy", "medium", "hard", "fiendish", "diabolical"}));
+    CLI::Option* score = generate.add_option("--score", options.score,
+                                             "Make puzzles whose score (the hardest step's weight) is in MIN-MAX, "
+                                             "such as 4.2-4.6")
+                             ->type_name("MIN-MAX");
+    level->excludes(score);
+    generate.add_option("--symmetry", options.symmetry,
+                        "With --level or --score: none, rotate180 (default), rotate90, mirror or diagonal")
+        ->check(CLI::IsMember({"none", "rotate180", "rotate90", "mirror", "diagonal"}));
+    generate.add_flag("--not-minimal", options.notMinimal,
+                      "With --level or --score: the puzzle need not be minimal");
+    generate.add_flag("--with-rating", options.withRating,
+                      "With --level or --score: add the level, the score and the hardest technique");
+}
+
+bool GradedAsked(const GradedGenerateOptions& options)
+{
+    return !options.level.empty() || !options.score.empty();
+}
+
+bool ParseTenths(const std::string& text, int& tenths)
+{
+    size_t i = 0;
+    int whole = 0;
+    int digits = 0;
+    while (i < text.size() && text[i] >= '0' && text[i] <= '9' && digits < 2) {
+        whole = 10 * whole + (text[i++] - '0');
+        ++digits;
+    }
+    if (digits == 0)
+        return false;
+    int tenth = 0;
+    if (i < text.size() && text[i] == '.') {
+        ++i;
+        if (i + 1 != text.size() || text[i] < '0' || text[i] > '9')
+            return false;
+        tenth = text[i++] - '0';
+    }
+    if (i != text.size())
+        return false;
+    tenths = 10 * whole + tenth;
+    return true;
+}
+
+void CheckGenerateChoice(const CLI::App& generate, GradedGenerateOptions& options)
+{
+    if (!GradedAsked(options)) {
+        if (generate.count("--mode") == 0)
+            throw CLI::RequiredError("--mode (or --level or --score)");
+        for (const char* name : {"--symmetry", "--not-minimal", "--with-rating"}) {
+            if (generate.count(name) != 0)
+                throw CLI::ValidationError(name, "needs --level or --score");
+        }
+        return;
+    }
+    for (const char* name : {"--mode", "--percent"}) {
+        if (generate.count(name) != 0)
+            throw CLI::ValidationError(name, "cannot stand with --level or --score");
+    }
+    GradedRequest& request = options.request;
+    ParseSymmetry(options.symmetry, request.symmetry);
+    request.minimal = !options.notMinimal;
+    if (!options.level.empty()) {
+        for (int i = 0; i < 5; ++i) {
+            if (options.level == kLevelNames[i])
+                request.target.level = static_cast<Level>(i);
+        }
+        return;
+    }
+    const std::string& score = options.score;
+    const size_t dash = score.find('-');
+    const std::string low = dash == std::string::npos ? score : score.substr(0, dash);
+    const std::string high = dash == std::string::npos ? score : score.substr(dash + 1);
+    request.target.byScore = true;
+    if (!ParseTenths(low, request.target.minTenths) || !ParseTenths(high, request.target.maxTenths)
+        || request.target.minTenths > request.target.maxTenths)
+        throw CLI::ValidationError("--score", "\"" + score + "\" is not MIN-MAX with MIN <= MAX, such as 4.2-4.6");
+    if (!TargetReachable(request.target))
+        throw CLI::ValidationError("--score", "no technique has a weight in " + score);
+}
+
+std::string GradedPuzzleLine(const GradedGenerateOptions& options, int seed, bool withSeed, bool& found)
+{
+    GradedRequest request = options.request;
+    request.seed = seed;
+    const GradedPuzzle made = GenerateGraded(request);
+    found = made.found;
+    std::string line;
+    if (withSeed) {
+        line += std::to_string(seed);
+        line += '\t';
+    }
+    if (!made.found)
+        return line + "-";
+    line += FormatBoardLine(made.puzzle);
+    if (options.withRating) {
+        line += '\t';
+        line += LevelName(made.rating.level);
+        line += '\t';
+        line += TenthsText(made.rating.scoreTenths);
+        line += '\t';
+        line += NameOf(made.rating.hardest);
+    }
+    return line;
+}
+
+int RunGradedGenerate(const CommonOptions& common, const GenerateOptions& generate, const GradedGenerateOptions& options)
+{
+    long long next = 0;
+    const auto source = [&](InputLine& item) {
+        if (next == generate.count)
+            return false;
+        item.number = generate.seed + next;
+        item.line = ++next;
+        return true;
+    };
+    const auto work = [&](const InputLine& item, ItemResult& result) {
+        const int seed = static_cast<int>(item.number);
+        bool found = false;
+        result.out += GradedPuzzleLine(options, seed, generate.withSeed, found);
+        result.out += '\n';
+        if (!found) {
+            result.bad = true;
+            result.err += "kavlet-cli: seed " + std::to_string(seed) + ": no puzzle found as asked\n";
+        }
+    };
+    RunSettings settings;
+    settings.threads = common.threads;
+    settings.totalItems = generate.count;
+    settings.progress = ProgressWanted(common.quiet);
+    const RunOutcome outcome = RunInOrder(source, work, settings, stdout);
+    return outcome.bad > 0 || outcome.outputFailed ? 1 : 0;
+}
