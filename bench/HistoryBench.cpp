@@ -6,7 +6,8 @@
 // digits; the history is full (1000 steps), as after a long session, and
 // the file is written whole again every 2000 events, as in the dialog.
 // Reports the median and the slowest iteration; the aim is a median below
-// 1 ms. KAVLET_BENCH_QUICK=1: a small sample.
+// 1 ms. A second benchmark times the start of a run on a full history file.
+// KAVLET_BENCH_QUICK=1: a small sample.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -63,6 +64,33 @@ void BM_CommandBookkeeping(benchmark::State& state)
     state.counters["kept_in_file"] = history.Kept() ? 1 : 0;
 }
 
+// The start of a run on a full history file (1000 steps): the file read,
+// replayed, rewritten without its redo side and locked.
+void BM_StartOnAFullHistory(benchmark::State& state)
+{
+    ScopedWorkDir dir;
+    const std::string folder = dir.Parent() + "/state/kavlet";
+    TextDialog dialog;
+    EnterBoard(dialog, "..5..8.2.7.6....1...45.......7.4..51........3......64.1....728.478.3..6.6.2.1.4..");
+    const CellKind kinds[81] = {};
+    const BoardSnapshot start = TakeSnapshot(dialog, kinds);
+    const auto ignore = [](const std::string&) {};
+    {
+        KeptHistory history;
+        history.Open(folder, start, ignore);
+        for (int n = 0; n < 1000; ++n) {
+            const BoardSnapshot before = TakeSnapshot(dialog, kinds);
+            StepCell(n % 81 + 1, dialog.Cells());
+            history.Record(before, TakeSnapshot(dialog, kinds));
+        }
+    }
+    for (auto _ : state) {
+        KeptHistory history;
+        history.Open(folder, start, ignore);
+        benchmark::DoNotOptimize(history.UndoCount());
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -71,6 +99,9 @@ int main(int argc, char** argv)
     benchmark::RegisterBenchmark("CommandBookkeeping/CellStep", BM_CommandBookkeeping)
         ->Iterations(Quick() ? 200 : 20000)
         ->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("StartOnAFullHistory", BM_StartOnAFullHistory)
+        ->Iterations(Quick() ? 2 : 20)
+        ->Unit(benchmark::kMillisecond);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;
