@@ -1,6 +1,5 @@
 // Lanes: the one header of vector operations. Two types: Lanes, eight
-// 16-bit lanes (digit masks in the passes on board masks, cell values in the
-// redraw of the grid), and ByteLanes, sixteen signed bytes (the digits of the
+// 16-bit lanes (digit masks in the passes on board masks), and ByteLanes, sixteen signed bytes (the digits of the
 // trace's grid rows). Each operation holds its SSE2 code and, for machines
 // without it, the same as a loop over the lanes, side by side; an algorithm
 // written with these operations is written once.
@@ -28,20 +27,6 @@ public:
         Lanes lanes;
         for (int i = 0; i < kCount; ++i)
             lanes.lane_[i] = static_cast<unsigned short>(v[i]);
-        return lanes;
-#endif
-    }
-    // Lane i holds v[i] clamped to -32768..32767, so that a value outside
-    // that range stays outside any range of small numbers.
-    static Lanes LoadClamped(const int* v)
-    {
-#if defined(__SSE2__)
-        const __m128i* p = reinterpret_cast<const __m128i*>(v);
-        return Lanes(_mm_packs_epi32(_mm_loadu_si128(p), _mm_loadu_si128(p + 1)));
-#else
-        Lanes lanes;
-        for (int i = 0; i < kCount; ++i)
-            lanes.lane_[i] = static_cast<unsigned short>(v[i] < -32768 ? -32768 : v[i] > 32767 ? 32767 : v[i]);
         return lanes;
 #endif
     }
@@ -124,34 +109,6 @@ public:
 #endif
     }
 
-    // Bit i for each lane i where x and y differ.
-    friend unsigned Differ(Lanes x, Lanes y)
-    {
-#if defined(__SSE2__)
-        return ~LaneBits(_mm_cmpeq_epi16(x.v_, y.v_)) & 0xFFu;
-#else
-        unsigned bits = 0;
-        for (int i = 0; i < kCount; ++i)
-            bits |= x.lane_[i] != y.lane_[i] ? 1u << i : 0u;
-        return bits;
-#endif
-    }
-    // Bit i for each lane i whose value, read as signed, lies outside lo..hi.
-    unsigned Outside(int lo, int hi) const
-    {
-#if defined(__SSE2__)
-        const __m128i below = _mm_cmplt_epi16(v_, _mm_set1_epi16(static_cast<short>(lo)));
-        const __m128i above = _mm_cmpgt_epi16(v_, _mm_set1_epi16(static_cast<short>(hi)));
-        return LaneBits(_mm_or_si128(below, above));
-#else
-        unsigned bits = 0;
-        for (int i = 0; i < kCount; ++i) {
-            const int v = static_cast<short>(lane_[i]);
-            bits |= v < lo || v > hi ? 1u << i : 0u;
-        }
-        return bits;
-#endif
-    }
 
 private:
 #if defined(__SSE2__)

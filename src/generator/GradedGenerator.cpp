@@ -12,7 +12,6 @@
 #include <climits>
 #include <vector>
 
-#include "generator/CeilingRating.h"
 #include "generator/OrbitCarving.h"
 #include "generator/SolutionGrid.h"
 #include "logic/Ladder.h"
@@ -40,7 +39,7 @@ unsigned int ScrambledSeed(int seed)
 Level CeilingOf(const GradeTarget& target)
 {
     if (!target.byScore)
-        return LadderHasLevel(target.level) ? target.level : Level::Beyond;
+        return target.level;
     if (target.maxTenths >= WeightOf(Technique::Search))
         return Level::Beyond;
     Level ceiling = Level::Easy;
@@ -81,8 +80,7 @@ std::vector<KeyRange> RangesOf(const GradeTarget& target)
     std::vector<KeyRange> ranges;
     if (!target.byScore) {
         const int level = static_cast<int>(target.level);
-        const int top = LadderHasLevel(target.level) ? level : static_cast<int>(Level::Beyond);
-        ranges.push_back({level * kLevelSpan, top * kLevelSpan + kLevelSpan - 1});
+        ranges.push_back({level * kLevelSpan, level * kLevelSpan + kLevelSpan - 1});
         return ranges;
     }
     int count = 0;
@@ -238,9 +236,7 @@ bool MeetsTarget(const Rating& rating, const GradeTarget& target)
         return false;
     if (target.byScore)
         return rating.scoreTenths >= target.minTenths && rating.scoreTenths <= target.maxTenths;
-    if (rating.level == target.level)
-        return true;
-    return rating.level == Level::Beyond && !LadderHasLevel(target.level);
+    return rating.level == target.level;
 }
 
 bool TargetReachable(const GradeTarget& target)

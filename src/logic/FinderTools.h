@@ -87,10 +87,10 @@ bool ChooseCovering(int count, int size, MaskOf maskOf, Found found)
         bool Choose(int depth, int from, unsigned together)
         {
             if (depth == size)
-                return BitCount(together) == static_cast<unsigned>(size) && found(chosen, together);
+                return BitCount(together) == size && found(chosen, together);
             for (int i = from; i < count; ++i) {
                 const unsigned grown = together | maskOf(i);
-                if (BitCount(grown) > static_cast<unsigned>(size))
+                if (BitCount(grown) > size)
                     continue;
                 chosen[depth] = i;
                 if (Choose(depth + 1, i + 1, grown))

@@ -138,7 +138,7 @@ private:
 
 }  // namespace
 
-bool NextLogicalRound(const CandidateGrid& grid, std::vector<Step>& round)
+bool NextLogicalRound(const CandidateGrid& grid, std::vector<Step>& round, Level ceiling)
 {
     round.clear();
     if (grid.Solved())
@@ -147,7 +147,8 @@ bool NextLogicalRound(const CandidateGrid& grid, std::vector<Step>& round)
     const Rung* rungs = LadderRungs(count);
     RoundSink sink(round);
     Step scratch;
-    for (int i = 0; i < count; ++i) {
+    // The rungs are sorted by level, so those under the ceiling come first.
+    for (int i = 0; i < count && LevelOf(rungs[i].technique) <= ceiling; ++i) {
         rungs[i].find(grid, scratch, &sink);
         if (!round.empty()) {
             for (Step& step : round)

@@ -36,7 +36,8 @@ bool NextLogicalStep(const CandidateGrid& grid, Step& step);
 // any equivalent copy of a board, whatever order the scans meet the
 // instances in.
 constexpr int kMostInRound = 729;
-bool NextLogicalRound(const CandidateGrid& grid, std::vector<Step>& round);
+// Only the rungs up to ceiling are tried (all of them for Beyond).
+bool NextLogicalRound(const CandidateGrid& grid, std::vector<Step>& round, Level ceiling = Level::Beyond);
 
 // Drops from step what the grid no longer allows or already holds (an
 // elimination already made, a placement already there); false when nothing

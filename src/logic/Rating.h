@@ -25,5 +25,12 @@ Rating RatePuzzle(const Luach& board);
 // The same, and path filled with every step (empty unless Rated).
 Rating RatePuzzle(const Luach& board, std::vector<Step>& path);
 
+// The rating with a ceiling, for a board already known to have exactly one
+// solution (nothing is counted): the path runs only the rungs up to
+// ceiling, so a puzzle that needs a harder one is given up on as soon as
+// none of them applies. True with rating set, exactly RatePuzzle's, when they
+// solve it; false otherwise. A ceiling of Beyond is RatePuzzle itself.
+bool RateUnderCeiling(const Luach& board, Level ceiling, Rating& rating);
+
 // Which of two steps is the harder: by level, then weight.
 bool HarderThan(Technique a, Technique b);

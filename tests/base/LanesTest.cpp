@@ -92,29 +92,6 @@ TEST(Lanes, EachOperationWorksLaneByLane)
     }
 }
 
-TEST(Lanes, CellValuesCompareAndStayOutsideTheirRange)
-{
-    TestDraws draw(32);
-    const int odd[] = {-1, 10, 32767, 32768, 65536 + 5, -32769, 2147483647, -2147483647 - 1};
-    for (int round = 0; round < 500; ++round) {
-        int x[8];
-        int y[8];
-        unsigned differ = 0;
-        unsigned outside = 0;
-        for (int i = 0; i < 8; ++i) {
-            x[i] = draw(4) == 0 ? odd[draw(8)] : draw(10);
-            y[i] = draw(2) == 0 ? x[i] : draw(10);
-            // Values beyond 16 bits compare as their clamp; these never meet
-            // a value of 0..9.
-            differ |= x[i] != y[i] ? 1u << i : 0u;
-            outside |= x[i] < 0 || x[i] > 9 ? 1u << i : 0u;
-        }
-        const Lanes lx = Lanes::LoadClamped(x);
-        EXPECT_EQ(Differ(lx, Lanes::LoadClamped(y)) | outside, differ | outside);
-        EXPECT_EQ(lx.Outside(0, 9), outside);
-    }
-}
-
 TEST(ByteLanes, EachOperationWorksLaneByLane)
 {
     TestDraws draw(33);

@@ -8,7 +8,6 @@
 #include <string>
 #include <thread>
 
-#include "generator/CeilingRating.h"
 #include "generator/GradedGenerator.h"
 #include "generator/OrbitCarving.h"
 #include "model/BoardLine.h"
@@ -45,11 +44,8 @@ void ExpectAsAsked(const GradedRequest& request, const GradedPuzzle& made)
     if (target.byScore) {
         EXPECT_GE(rating.scoreTenths, target.minTenths);
         EXPECT_LE(rating.scoreTenths, target.maxTenths);
-    } else if (LadderHasLevel(target.level)) {
-        EXPECT_EQ(rating.level, target.level);
     } else {
-        // A level without rungs yet can only be met by what needs search.
-        EXPECT_TRUE(rating.level == target.level || rating.level == Level::Beyond);
+        EXPECT_EQ(rating.level, target.level);
     }
     EXPECT_TRUE(KeepsSymmetry(puzzle, request.symmetry)) << FormatBoardLine(puzzle);
     if (request.minimal) {
@@ -74,7 +70,6 @@ void ExpectAsAsked(const GradedRequest& request, const GradedPuzzle& made)
             EXPECT_GT(harder.scoreTenths, target.maxTenths) << FormatBoardLine(trial);
         } else {
             EXPECT_GT(harder.level, target.level) << FormatBoardLine(trial);
-            EXPECT_TRUE(LadderHasLevel(target.level)) << "a level without rungs leaves the puzzle minimal";
         }
     }
 }

@@ -1,6 +1,6 @@
 // How the board reads and answers on the real dialog: the contrast of every
-// kind on every ground in a light and a dark palette, from the colours the
-// style sheet resolves to; the focus ring and the first focus; conflicts as
+// kind on every ground (a hint's cells among them) in a light and a dark
+// palette, from the colours the style sheet resolves to; the focus ring and the first focus; conflicts as
 // digits are typed; the focused cell's houses; tried digits after a solve
 // that ended without a solution; the accessible descriptions and names; the
 // keys and menu items of the commands; messages that go with the board.
@@ -123,7 +123,7 @@ void tst_KavletLooks::contrastOfEveryKindOnEveryGround()
     // A cell away from the focus, so that only the properties set here count.
     QPushButton* cell = Cell(dialog, 8, 8);
     const QStringList kinds = {"empty", "given", "found", "tried", "mark"};
-    const QStringList grounds = {"plain", "highlighted", "ambiguous", "conflict"};
+    const QStringList grounds = {"plain", "highlighted", "ambiguous", "conflict", "proof", "target"};
     QString table = QString("%1 palette:\n%2").arg(dark ? "dark" : "light", QString(8, ' '));
     for (const QString& ground : grounds)
         table += ground.leftJustified(12);
@@ -136,6 +136,7 @@ void tst_KavletLooks::contrastOfEveryKindOnEveryGround()
             cell->setProperty("highlighted", ground == "highlighted");
             cell->setProperty("ambiguous", ground == "ambiguous");
             cell->setProperty("conflict", ground == "conflict");
+            cell->setProperty("hint", ground == "proof" || ground == "target" ? ground.toLatin1() : QByteArray());
             Restyle(cell);
             const QColor text = cell->palette().color(QPalette::ButtonText);
             const QColor back = cell->palette().color(QPalette::Button);

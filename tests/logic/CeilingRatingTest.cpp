@@ -3,7 +3,7 @@
 // level, score, hardest technique and steps.
 #include <gtest/gtest.h>
 
-#include "generator/CeilingRating.h"
+#include "logic/Rating.h"
 #include "model/BoardLine.h"
 #include "Puzzles.h"
 
