@@ -2,9 +2,10 @@
 //   kavlet_screenshots FOLDER [dark]
 // writes FOLDER/kavlet.png (after "Generate" with the seed 42 in "Unique"
 // mode and "GO - Solve"), FOLDER/kavlet-entering.png (the generated puzzle
-// with a repeated digit typed in, marked after Copy and Paste) and, with "dark", the
+// with a repeated digit typed in, drawn as a conflict) and, with "dark", the
 // same in a dark palette as -dark.png; FOLDER/kavlet-check.png, a puzzle
-// with several solutions after Check puzzle; FOLDER/kavlet-hint.png, a hint
+// with several solutions after Check puzzle; FOLDER/kavlet-tried.png, the
+// digits an unfinished GO - Solve tried; FOLDER/kavlet-hint.png, a hint
 // shown with the candidates. Run with QT_SCALE_FACTOR=2 for the
 // large one. Not a test: it checks nothing, it only draws.
 #include <QApplication>
@@ -14,6 +15,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "BoardTexts.h"
 #include "ui/ControlIds.h"
 #include "ui/KavletDlg.h"
 #include "ui/MyImages.h"
@@ -75,7 +77,8 @@ int main(int argc, char** argv)
     dialog.Seed().SetText("42");
     Button(dialog, ControlId::kGenerate)->click();
     // The puzzle with a digit typed into its first empty cell that repeats
-    // one of its row, copied and pasted back, which marks it.
+    // one of its row: drawn as a conflict at once, the focused cell's houses
+    // highlighted.
     for (int i = 0; i < 81; ++i) {
         if (dialog.Cells().At(i / 9, i % 9).GetText() != "0")
             continue;
@@ -85,8 +88,6 @@ int main(int argc, char** argv)
         QPushButton* cell = Button(dialog, ControlId::kFirstCell + i);
         cell->setFocus();
         QTest::keyClick(cell, Qt::Key(Qt::Key_0 + std::stoi(repeated)));
-        QTest::keyClick(cell, Qt::Key_C, Qt::ControlModifier);
-        QTest::keyClick(cell, Qt::Key_V, Qt::ControlModifier);
         break;
     }
     Save(dialog, folder + "/kavlet-entering" + suffix + ".png");
@@ -106,6 +107,13 @@ int main(int argc, char** argv)
     cell->setFocus();
     QTest::keyClick(cell, Qt::Key_K, Qt::ControlModifier);
     Save(dialog, folder + "/kavlet-check" + suffix + ".png");
+
+    // A puzzle of 17 digits that GO - Solve leaves at its step limit: the
+    // digits it tried stand apart from given and found ones.
+    EnterBoard(dialog, kLimitPuzzle);
+    Button(dialog, ControlId::kExit)->setFocus();
+    Button(dialog, ControlId::kSolve)->click();
+    Save(dialog, folder + "/kavlet-tried" + suffix + ".png");
 
     // The "Unique" puzzle of seed 42 with its candidates shown and the hint
     // pressed twice: the step's cells lit and its eliminations struck out.

@@ -9,6 +9,7 @@
 #include <QRandomGenerator>
 #include <QThread>
 #include <QtTest>
+#include <algorithm>
 #include <cstdio>
 
 #include "KavletDlgTesting.h"
@@ -199,6 +200,12 @@ void tst_KavletHistory::aKilledKavletRestartsAtMostOneCommandBehind()
                                                       .arg(reported)
                                                       .arg(QString::fromStdString(restored))));
         QVERIFY2(!QFile::exists(state + "/kavlet/history.bad-1"), "the file was read whole");
+        // The steps before it are all there too, each board in turn.
+        const int last = upToDate ? reported : reported + 1;
+        for (int k = last - 1; k >= std::max(0, last - 120); --k) {
+            PressOnBoard(dialog, Qt::Key_Z, Qt::ControlModifier);
+            QVERIFY2(Board(dialog) == BoardAfterClicks(k), qPrintable(QString("run %1, step %2").arg(run).arg(k)));
+        }
         dialog.close();
     }
     qputenv("XDG_STATE_HOME", StateHome().toLocal8Bit());

@@ -439,7 +439,7 @@ void tst_KavletLooks::ownMessagesGoWithTheBoard()
     QCOMPARE(message->text(), QString(""));
     Press(dialog, Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(message->text(), QString("Check: one solution."));
-    // The specified messages behave as ever: a collision mark stays.
+    // Any other message stays with a change of the board, as ever.
     Edit(dialog, ControlId::kMessage)->setText("Warn.No.4: one cell already exists.");
     Type(dialog, 8, 8, Qt::Key_3);
     QCOMPARE(message->text(), QString("Warn.No.4: one cell already exists."));
