@@ -8,6 +8,20 @@
 
 namespace {
 
+// The step of fact (2 * candidate, + 1 for its removal): a candidate whose
+// truth breaks the grid goes, one whose removal does is placed.
+void MakeStep(const CandidateGrid& grid, Propagation kind, Technique technique, int fact, Step& step)
+{
+    const int id = fact / 2, cell = id / 9, digit = id % 9 + 1;
+    const bool whenTrue = fact % 2 == 0;
+    BeginStep(step, technique, DigitBit(digit));
+    if (whenTrue)
+        step.eliminations.push_back({cell, digit});
+    else
+        step.placements.push_back({cell, digit});
+    step.chain = ForcingChainText(grid, kind, cell, digit, whenTrue, -1, 0, false, step.provingCells);
+}
+
 bool FindContradictions(const CandidateGrid& grid, Propagation kind, Technique technique, Step& step,
                         StepSink* sink)
 {
@@ -31,25 +45,13 @@ bool FindContradictions(const CandidateGrid& grid, Propagation kind, Technique t
             }
             continue;
         }
-        BeginStep(step, technique, DigitBit(digit));
-        if (whenTrue)
-            step.eliminations.push_back({cell, digit});
-        else
-            step.placements.push_back({cell, digit});
-        step.chain = ForcingChainText(grid, kind, cell, digit, whenTrue, -1, 0, false, step.provingCells);
+        MakeStep(grid, kind, technique, fact, step);
         if (sink->Take(step))
             return true;
     }
     if (sink || best < 0)
         return false;
-    const int id = best / 2, cell = id / 9, digit = id % 9 + 1;
-    const bool whenTrue = best % 2 == 0;
-    BeginStep(step, technique, DigitBit(digit));
-    if (whenTrue)
-        step.eliminations.push_back({cell, digit});
-    else
-        step.placements.push_back({cell, digit});
-    step.chain = ForcingChainText(grid, kind, cell, digit, whenTrue, -1, 0, false, step.provingCells);
+    MakeStep(grid, kind, technique, best, step);
     return true;
 }
 

@@ -25,45 +25,20 @@
 
 namespace {
 
-struct NewRung {
-    Technique technique;
-    TechniqueFinder find;
-};
+// The rungs from Fiendish up, as the ladder lists them.
+std::vector<Rung> NewRungs()
+{
+    int count = 0;
+    const Rung* rungs = LadderRungs(count);
+    std::vector<Rung> found;
+    for (int i = 0; i < count; ++i) {
+        if (LevelOf(rungs[i].technique) >= Level::Fiendish)
+            found.push_back(rungs[i]);
+    }
+    return found;
+}
 
-const NewRung kNewRungs[] = {
-    {Technique::FinnedSwordfish, FindFinnedSwordfish},
-    {Technique::SashimiSwordfish, FindSashimiSwordfish},
-    {Technique::FinnedJellyfish, FindFinnedJellyfish},
-    {Technique::SashimiJellyfish, FindSashimiJellyfish},
-    {Technique::XChain6, FindXChain6},
-    {Technique::XChain8, FindXChain8},
-    {Technique::XChain10, FindXChain10},
-    {Technique::XChain14, FindXChain14},
-    {Technique::XChain20, FindXChain20},
-    {Technique::XYChain8, FindXYChain8},
-    {Technique::XYChain10, FindXYChain10},
-    {Technique::XYChain12, FindXYChain12},
-    {Technique::XYChain16, FindXYChain16},
-    {Technique::XYChain24, FindXYChain24},
-    {Technique::Aic6, FindAic6},
-    {Technique::Aic8, FindAic8},
-    {Technique::Aic10, FindAic10},
-    {Technique::Aic14, FindAic14},
-    {Technique::Aic18, FindAic18},
-    {Technique::Aic24, FindAic24},
-    {Technique::SueDeCoq, FindSueDeCoq},
-    {Technique::AlsXZ, FindAlsXZ},
-    {Technique::AlsXYWing, FindAlsXYWing},
-    {Technique::ContradictionChain, FindContradictionChain},
-    {Technique::CellForcingChain, FindCellForcingChain},
-    {Technique::HouseForcingChain, FindHouseForcingChain},
-    {Technique::DynamicContradiction, FindDynamicContradiction},
-    {Technique::DynamicCellForcing, FindDynamicCellForcing},
-    {Technique::DynamicHouseForcing, FindDynamicHouseForcing},
-    {Technique::DynamicLockedContradiction, FindDynamicLockedContradiction},
-    {Technique::DynamicLockedCellForcing, FindDynamicLockedCellForcing},
-    {Technique::DynamicLockedHouseForcing, FindDynamicLockedHouseForcing},
-};
+const std::vector<Rung> kNewRungs = NewRungs();
 
 class Collect : public StepSink {
 public:
@@ -220,7 +195,7 @@ void AlongThePath(const Luach& board, Check check)
     for (int guard = 0; guard < 729 && !grid.Solved() && !::testing::Test::HasFailure(); ++guard) {
         const bool stuck = !NextLogicalRound(grid, round);
         if (stuck || LevelOf(round.front().technique) >= Level::Fiendish) {
-            for (const NewRung& rung : kNewRungs) {
+            for (const Rung& rung : kNewRungs) {
                 Collect all;
                 Step scratch;
                 rung.find(grid, scratch, &all);
@@ -376,7 +351,7 @@ TEST(ChainRungs, NoRungAppliesWithoutLinksOrOnAFinishedBoard)
     for (const Luach& board : {empty, oneGiven, solved}) {
         CandidateGrid grid;
         ASSERT_TRUE(grid.Reset(board));
-        for (const NewRung& rung : kNewRungs) {
+        for (const Rung& rung : kNewRungs) {
             Step step;
             Collect all;
             EXPECT_FALSE(rung.find(grid, step, nullptr)) << NameOf(rung.technique);
