@@ -156,7 +156,7 @@ void BM_DialogAgainstMemory(benchmark::State& state, CKavletDlg* dialog, const S
     state.counters["ratio"] = d / m;
     std::printf("%s (%.0f iterations, %d cores, %zu rounds): dialog median %.3f ms, in memory %.3f ms, ratio %.2f%s\n",
                 what, Median(iterations), AllowedCores(), inDialog.size(), d * 1e3, m * 1e3, d / m,
-                memory.message.Text() == text::kTooManyTrials ? " (target <= 1.15)" : "");
+                memory.message.Text() == text::kTooManyTrials ? " (target <= 1.2)" : " (target <= 3)");
 }
 
 }  // namespace
