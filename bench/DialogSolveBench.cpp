@@ -4,10 +4,12 @@
 // iteration limit (20003 iterations) and on one of about 300 iterations.
 // The dialog is shown on the offscreen platform, so its cells really
 // repaint; the difference between the two is what the widgets cost. The
-// trace goes to a temporary folder pair.
+// trace goes to a temporary folder pair. Then "Check puzzle" through the
+// dialog, the board set included, per puzzle of a sample of the qqwing set.
 // KAVLET_BENCH_QUICK=1: three rounds.
 #include <benchmark/benchmark.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QPushButton>
 #include <cstdio>
@@ -20,6 +22,7 @@
 #include "Puzzles.h"
 #include "WorkDir.h"
 #include "commands/Solve.h"
+#include "commands/CheckPuzzle.h"
 #include "controls/TextControls.h"
 #include "ui/KavletDlg.h"
 #include "model/Texts.h"
@@ -48,6 +51,54 @@ double SolveInMemory(TextDialog& dialog, const std::string& puzzle)
     const Clock::time_point start = Clock::now();
     Solve(dialog);
     return SecondsSince(start);
+}
+
+// The board set on the dialog, then "Check puzzle" through its action, and
+// the paints both leave pending.
+double CheckInDialog(CKavletDlg& dialog, QAction& check, const std::string& puzzle)
+{
+    const Clock::time_point start = Clock::now();
+    EnterBoard(dialog, puzzle);
+    check.trigger();
+    QCoreApplication::processEvents();
+    return SecondsSince(start);
+}
+
+QAction* CheckAction(CKavletDlg& dialog)
+{
+    for (QAction* action : dialog.findChildren<QAction*>()) {
+        if (action->shortcut() == QKeySequence(Qt::CTRL | Qt::Key_K))
+            return action;
+    }
+    return nullptr;
+}
+
+void BM_CheckInDialog(benchmark::State& state, CKavletDlg* dialog)
+{
+    QAction* check = CheckAction(*dialog);
+    std::vector<std::string> puzzles = LoadPuzzles(PuzzleSetPath("qqwing_any_2000.txt"));
+    puzzles.resize(std::min<size_t>(puzzles.size(), Quick() ? 5 : 100));
+    if (!check || puzzles.empty()) {
+        g_failed = true;
+        state.SkipWithError("no Check puzzle action or no puzzles");
+        return;
+    }
+    CheckInDialog(*dialog, *check, puzzles.front());
+    if (dialog->Message().GetText() != text::CheckMessage(1, kCheckCap - 1)) {
+        g_failed = true;
+        state.SkipWithError("Check puzzle did not find the one solution");
+        return;
+    }
+    std::vector<double> perPuzzle;
+    for (auto _ : state) {
+        for (const std::string& puzzle : puzzles)
+            perPuzzle.push_back(CheckInDialog(*dialog, *check, puzzle));
+    }
+    const double m = Median(perPuzzle);
+    state.counters["check_ms"] = m * 1e3;
+    std::printf("Check puzzle through the dialog, board set included (%zu puzzles, %d cores, %zu checks): median "
+                "%.3f ms (target <= 2)\n",
+                puzzles.size(), AllowedCores(), perPuzzle.size(), m * 1e3);
 }
 
 // The last iteration number of the trace the last solve wrote.
@@ -105,7 +156,7 @@ void BM_DialogAgainstMemory(benchmark::State& state, CKavletDlg* dialog, const S
     state.counters["ratio"] = d / m;
     std::printf("%s (%.0f iterations, %d cores, %zu rounds): dialog median %.3f ms, in memory %.3f ms, ratio %.2f%s\n",
                 what, Median(iterations), AllowedCores(), inDialog.size(), d * 1e3, m * 1e3, d / m,
-                memory.message.Text() == text::kTooManyTrials ? " (target <= 1.15)" : "");
+                memory.message.Text() == text::kTooManyTrials ? " (target <= 1.2)" : " (target <= 3)");
 }
 
 }  // namespace
@@ -133,6 +184,9 @@ int main(int argc, char** argv)
     benchmark::RegisterBenchmark("DialogAgainstMemory/About300Iterations", BM_DialogAgainstMemory, &dialog, &workDir,
                                  small, "about 300 iterations")
         ->Iterations(Quick() ? 3 : 41)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("CheckInDialog", BM_CheckInDialog, &dialog)
+        ->Iterations(Quick() ? 1 : 5)
         ->Unit(benchmark::kMillisecond);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -9,6 +9,7 @@
 #include <deque>
 #include <mutex>
 #include <pthread.h>
+#include <sys/stat.h>
 #include <system_error>
 #include <thread>
 #include <unistd.h>
@@ -134,7 +135,12 @@ TraceStream::TraceStream(int fd, off_t cutTo, int* failure) : fd_(fd), cutTo_(cu
         cut_ = true;
         return;
     }
-    // The cut frees the old file's pages: done beside the search.
+    // Cutting a large file frees many pages: done beside the search. A file
+    // of one chunk or less is cut with the first chunk written, on the
+    // thread or in Finish, so that a short trace waits for no thread.
+    struct stat status {};
+    if (fstat(fd_, &status) == 0 && status.st_size <= static_cast<off_t>(TraceChunk::kSize))
+        return;
     TraceWriterThread& w = TraceWriterThread::Get();
     std::unique_lock<std::mutex> held(w.lock);
     w.Queue(held, {this, nullptr});

@@ -3,8 +3,9 @@
 // the order handed, while the search goes on. At most a bounded number of a
 // file's chunks wait at a time, so a slow disk slows the search instead of
 // filling memory. The file is first cut to a given length, on that thread
-// too, and then only ever grows: at every moment it holds the bytes handed
-// so far, or a beginning of them.
+// too (a short file with the first chunk, so that a short trace need not
+// wake the thread), and then only ever grows: at every moment it holds the
+// bytes handed so far, or a beginning of them.
 #pragma once
 
 #include <cstddef>

@@ -1,5 +1,7 @@
 #include "session/CellLooks.h"
 
+#include <algorithm>
+
 #include "board/CellText.h"
 #include "solver/BoxOfCell.h"
 
@@ -35,8 +37,15 @@ std::string CandidateWords(std::uint16_t candidates)
 
 }  // namespace
 
+bool CellLooks::Stale() const
+{
+    return !computed_ || !std::equal(kinds_, kinds_ + 81, computedKinds_);
+}
+
 void CellLooks::SetAmbiguous(const bool ambiguous[81])
 {
+    if (std::equal(ambiguous, ambiguous + 81, ambiguous_) && !Stale())
+        return;
     ambiguousCells_ = 0;
     for (int i = 0; i < 81; ++i) {
         ambiguous_[i] = ambiguous[i];
@@ -56,6 +65,10 @@ void CellLooks::ClearAmbiguous()
 void CellLooks::SetHint(const std::vector<int>& proving, const std::vector<int>& targets,
                         const std::vector<std::pair<int, int>>& eliminated)
 {
+    const bool shown = !proving.empty() || !targets.empty() || !eliminated.empty();
+    if (!shown && !hintShown_ && !Stale())
+        return;
+    hintShown_ = shown;
     for (int i = 0; i < 81; ++i) {
         hint_[i] = HintMark::None;
         struck_[i] = 0;
@@ -77,12 +90,16 @@ void CellLooks::ClearHint()
 
 void CellLooks::ShowCandidates(bool shown)
 {
+    if (candidatesShown_ == shown && !Stale())
+        return;
     candidatesShown_ = shown;
     Recompute();
 }
 
 void CellLooks::Follow(const std::string texts[81])
 {
+    if (std::equal(texts, texts + 81, texts_) && !Stale())
+        return;
     for (int i = 0; i < 81; ++i)
         texts_[i] = texts[i];
     Recompute();
@@ -98,6 +115,8 @@ void CellLooks::SetFocusCell(int cell)
 
 void CellLooks::Recompute()
 {
+    std::copy(kinds_, kinds_ + 81, computedKinds_);
+    computed_ = true;
     int values[81];
     for (int i = 0; i < 81; ++i) {
         const int v = CellValue(texts_[i]);

@@ -83,9 +83,16 @@ public:
     }
 
 private:
+    // Whether the looks were never computed or the kinds were changed
+    // through Kinds() since: a setter whose own input is unchanged
+    // recomputes only then.
+    bool Stale() const;
     void Recompute();
 
     CellKind kinds_[81] = {};
+    CellKind computedKinds_[81] = {};
+    bool hintShown_ = false;
+    bool computed_ = false;
     bool ambiguous_[81] = {};
     HintMark hint_[81] = {};
     std::uint16_t struck_[81] = {};

@@ -110,8 +110,14 @@ void WidgetControl<W>::Push()
 template <typename W>
 void WidgetControl<W>::Refresh()
 {
-    if (held_)
-        Show(widget_, text_);
+    // During a command the text reaches the widget now and its paint waits
+    // for the next frame with every other: painting at once would paint the
+    // whole dialog's pending region, once per counter.
+    if (throttle_->Holding()) {
+        if (held_)
+            Show(widget_, text_);
+        return;
+    }
     widget_->repaint();
 }
 

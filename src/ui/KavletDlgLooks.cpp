@@ -125,7 +125,6 @@ void CKavletDlg::drawLooks()
             cell->setProperty("highlighted", look.highlighted);
             // A style sheet reads a dynamic property only when the widget
             // is polished again.
-            cell->style()->unpolish(cell);
             cell->style()->polish(cell);
             cell->update();
         }

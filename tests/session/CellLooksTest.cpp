@@ -115,3 +115,33 @@ TEST(CellLooks, ADrawingTouchesOnlyTheCellsThatChanged)
     EXPECT_EQ(drawnCells, (std::set<int>{10, 12}));
     looks.DrawChanged([](int cell, const CellLook&, const CellLook*) { ADD_FAILURE() << cell; });
 }
+
+TEST(CellLooks, AKindChangedThroughKindsShowsWhateverSetterComesNext)
+{
+    // The history writes kinds straight into Kinds(); a setter whose own
+    // input is unchanged must still take them up.
+    const std::string board = Board({{0, '5'}});
+    struct Case {
+        const char* name;
+        void (*setter)(CellLooks&, const std::string&);
+    };
+    const Case cases[] = {
+        {"Follow with the same texts", [](CellLooks& looks, const std::string& b) { Show(looks, b); }},
+        {"SetAmbiguous with the same cells",
+         [](CellLooks& looks, const std::string&) {
+             const bool none[81] = {};
+             looks.SetAmbiguous(none);
+         }},
+        {"ClearHint with no hint", [](CellLooks& looks, const std::string&) { looks.ClearHint(); }},
+        {"ShowCandidates as it was", [](CellLooks& looks, const std::string&) { looks.ShowCandidates(false); }},
+    };
+    for (const Case& c : cases) {
+        CellLooks looks;
+        Show(looks, board);
+        ASSERT_EQ(looks.At(0).description, "5, empty") << c.name;
+        looks.Kinds()[0] = CellKind::Given;
+        c.setter(looks, board);
+        EXPECT_EQ(looks.At(0).kind, CellKind::Given) << c.name;
+        EXPECT_EQ(looks.At(0).description, "5, given") << c.name;
+    }
+}
