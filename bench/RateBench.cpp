@@ -101,11 +101,8 @@ void BM_RateSet(benchmark::State& state, SetTargets set)
         return;
     }
     ScopedWorkDir dir;
-    std::string lines;
-    for (const std::string& puzzle : puzzles)
-        lines += puzzle + "\n";
     const std::string listPath = dir.Parent() + "/puzzles.txt";
-    WriteText(listPath, lines);
+    WritePuzzles(listPath, puzzles);
     const double seconds = TimeCommand(qqwing, {"--solve", "--stats", "--csv"}, listPath);
     if (seconds < 0) {
         Fail(state, "qqwing --solve --stats failed");

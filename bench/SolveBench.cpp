@@ -178,11 +178,8 @@ void BM_SolveSet(benchmark::State& state, const char* fileName, bool sampled, bo
     else if (sampled && !Full())
         puzzles = SamplePuzzles(puzzles, 200);
     ScopedWorkDir dir;
-    std::string lines;
-    for (const std::string& puzzle : puzzles)
-        lines += puzzle + "\n";
     const std::string listPath = dir.Parent() + "/puzzles.txt";
-    WriteText(listPath, lines);
+    WritePuzzles(listPath, puzzles);
     const std::string qqwing = FindQqwing();
 
     TextDialog dialog;

@@ -4,6 +4,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "TestFiles.h"
+
 namespace {
 
 std::string FolderOr(const char* variable, const char* fallback)
@@ -61,3 +63,11 @@ const char kExactly1008Solutions[] =
     "......9.2...19....1..3......5.7....342.8............5.9....72....741.6.5.......79";
 const char kExactly1009Solutions[] =
     ".......1.6..1.53.8.9..4.5.78..7.1.2...6........3.......6..3.28.2.......5......1..";
+
+void WritePuzzles(const std::string& path, const std::vector<std::string>& puzzles)
+{
+    std::string lines;
+    for (const std::string& puzzle : puzzles)
+        lines += puzzle + "\n";
+    WriteText(path, lines);
+}

@@ -21,5 +21,8 @@ std::vector<std::string> SamplePuzzles(const std::vector<std::string>& all, size
 extern const char kExactly1008Solutions[];
 extern const char kExactly1009Solutions[];
 
+// Writes puzzles to path, one a line.
+void WritePuzzles(const std::string& path, const std::vector<std::string>& puzzles);
+
 // The whole file as text; empty when it cannot be read.
 std::string ReadFile(const std::string& path);

@@ -13,6 +13,7 @@
 #include <QtTest>
 #include <cmath>
 
+#include "DarkPalette.h"
 #include "KavletDlgTesting.h"
 #include "KavletTestCase.h"
 #include "ui/ControlIds.h"
@@ -25,19 +26,6 @@ namespace {
 
 const std::string kPuzzle =
     "..5..8.2.7.6....1...45.......7.4..51........3......64.1....728.478.3..6.6.2.1.4..";
-
-QPalette DarkPalette()
-{
-    QPalette dark;
-    dark.setColor(QPalette::Window, QColor(0x2b, 0x2b, 0x2b));
-    dark.setColor(QPalette::WindowText, QColor(0xe8, 0xe8, 0xe8));
-    dark.setColor(QPalette::Base, QColor(0x1e, 0x1e, 0x1e));
-    dark.setColor(QPalette::Text, QColor(0xe8, 0xe8, 0xe8));
-    dark.setColor(QPalette::Button, QColor(0x3a, 0x3a, 0x3a));
-    dark.setColor(QPalette::ButtonText, QColor(0xe8, 0xe8, 0xe8));
-    dark.setColor(QPalette::Mid, QColor(0x60, 0x60, 0x60));
-    return dark;
-}
 
 double Luminance(const QColor& colour)
 {
