@@ -259,7 +259,11 @@ TEST(TraceFile, AKilledSolveLeavesTheBeginningOfOneTrace)
     const std::vector<std::string> puzzles = LoadPuzzles(PuzzleSetPath("17clue_2000.txt"));
     ASSERT_GE(puzzles.size(), 40u);
     int partial = 0;
-    for (const int microseconds : {500, 2000, 5000, 12000, 30000, 70000}) {
+    // Every delay once, then more rounds until one kill falls inside the
+    // writing of a trace: where a kill falls depends on the machine's pace.
+    const int kDelays[] = {500, 2000, 5000, 12000, 30000, 70000, 1000, 3000, 8000, 20000, 50000, 1500};
+    for (int round = 0; round < 36 && (round < 6 || partial == 0); ++round) {
+        const int microseconds = kDelays[round % 12];
         // Each round starts over a complete trace of the iteration limit.
         const std::string old = SolvedTrace(dir, puzzles[0]);
         ASSERT_GT(old.size(), 1000000u);
