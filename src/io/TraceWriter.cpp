@@ -1,7 +1,7 @@
 // One writer thread for the process, started with the first file trace and
 // never stopped; it waits for work while no trace is being written. A child
 // the program forks has no such thread: it starts its own. Without a thread
-// (none could be started), every chunk is written by the caller at once.
+// (none could be started), every batch is written by the caller at once.
 #include "io/TraceWriter.h"
 
 #include <cerrno>
@@ -12,11 +12,12 @@
 #include <sys/stat.h>
 #include <system_error>
 #include <thread>
+#include <sys/uio.h>
 #include <unistd.h>
 
 namespace {
 
-constexpr int kMostWaiting = 64;  // chunks of one file queued at once: 4 MiB
+constexpr int kMostWaiting = 4;  // batches of one file queued at once: 4 MiB
 
 }  // namespace
 
@@ -24,7 +25,7 @@ class TraceWriterThread {
 public:
     struct Job {
         TraceStream* stream;
-        TraceChunk* chunk;  // nullptr: the cut alone
+        TraceChunk* chunk;  // the first of a batch linked by next; nullptr: the cut alone
     };
 
     std::mutex lock;
@@ -41,7 +42,7 @@ public:
     {
         job.stream->Cut();
         if (job.chunk)
-            job.stream->Write(*job.chunk);
+            job.stream->Write(job.chunk);
     }
 
     void Loop()
@@ -61,12 +62,16 @@ public:
         }
     }
 
-    // Under the lock.
-    void GiveBack(TraceChunk* chunk)
+    // The chunks linked from first; under the lock.
+    void GiveBack(TraceChunk* first)
     {
-        chunk->used = 0;
-        chunk->next = pool;
-        pool = chunk;
+        while (first) {
+            TraceChunk* next = first->next;
+            first->used = 0;
+            first->next = pool;
+            pool = first;
+            first = next;
+        }
     }
 
     // Queues a job, or runs it at once without a thread; under the lock.
@@ -167,13 +172,27 @@ TraceChunk* TraceStream::TakeChunk()
     return new TraceChunk;
 }
 
+void TraceStream::AddToBatch(TraceChunk* chunk)
+{
+    chunk->next = nullptr;
+    if (batchLast_)
+        batchLast_->next = chunk;
+    else
+        batch_ = chunk;
+    batchLast_ = chunk;
+    batchBytes_ += chunk->used;
+}
+
 TraceChunk* TraceStream::Hand(TraceChunk* full)
 {
-    TraceWriterThread& w = TraceWriterThread::Get();
-    {
+    AddToBatch(full);
+    if (batchBytes_ >= kBatchBytes) {
+        TraceWriterThread& w = TraceWriterThread::Get();
         std::unique_lock<std::mutex> held(w.lock);
         w.done.wait(held, [this] { return waiting_ < kMostWaiting; });
-        w.Queue(held, {this, full});
+        w.Queue(held, {this, batch_});
+        batch_ = batchLast_ = nullptr;
+        batchBytes_ = 0;
     }
     return TakeChunk();
 }
@@ -201,14 +220,16 @@ void TraceStream::Finish(TraceChunk* last)
     for (const TraceWriterThread::Job& job : left)
         TraceWriterThread::Run(job);
     Cut();
-    Write(*last);
+    AddToBatch(last);
+    Write(batch_);
     {
         std::lock_guard<std::mutex> held(w.lock);
         for (const TraceWriterThread::Job& job : left) {
             if (job.chunk)
                 w.GiveBack(job.chunk);
         }
-        w.GiveBack(last);
+        w.GiveBack(batch_);
+        batch_ = batchLast_ = nullptr;
     }
     if (close(fd_) != 0)
         Failed(errno);
@@ -224,22 +245,46 @@ void TraceStream::Cut()
         Failed(errno);  // the old bytes stay whole, and no new one follows them
 }
 
-void TraceStream::Write(const TraceChunk& chunk)
+void TraceStream::Write(const TraceChunk* first)
+{
+    // The batch in as few calls as it takes: the page cache takes large
+    // writes in large pieces, which makes them and the next cut of the file
+    // cheaper.
+    constexpr int kMostParts = 64;
+    iovec parts[kMostParts];
+    const TraceChunk* chunk = first;
+    while (chunk && !failed_) {
+        int count = 0;
+        for (; chunk && count < kMostParts; chunk = chunk->next) {
+            if (chunk->used > 0)
+                parts[count++] = {const_cast<char*>(chunk->bytes), chunk->used};
+        }
+        WriteParts(parts, count);
+    }
+}
+
+void TraceStream::WriteParts(iovec* part, int count)
 {
     // A failed write (a full disk, a pipe nobody reads) loses the rest of
     // the trace; the search goes on.
-    const char* from = chunk.bytes;
-    size_t left = chunk.used;
-    while (left > 0 && !failed_) {
-        const ssize_t n = write(fd_, from, left);
+    while (count > 0 && !failed_) {
+        const ssize_t n = writev(fd_, part, count);
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0) {
             Failed(n < 0 ? errno : ENOSPC);
             break;
         }
-        from += n;
-        left -= static_cast<size_t>(n);
+        size_t done = static_cast<size_t>(n);
+        while (count > 0 && done >= part->iov_len) {
+            done -= part->iov_len;
+            ++part;
+            --count;
+        }
+        if (count > 0) {
+            part->iov_base = static_cast<char*>(part->iov_base) + done;
+            part->iov_len -= done;
+        }
     }
 }
 

@@ -32,17 +32,22 @@ public:
 
     // An empty chunk to fill (from the pool of the process).
     static TraceChunk* TakeChunk();
-    // Queues full for writing and returns an empty chunk; waits while the
-    // most chunks this file may have waiting are waiting.
+    // Takes full for writing and returns an empty chunk. Full chunks are
+    // queued in batches of about kBatchBytes; Hand waits while the most
+    // batches this file may have waiting are waiting.
     TraceChunk* Hand(TraceChunk* full);
-    // Writes last (and takes it back to the pool), waits until every byte
-    // handed is written, and closes the file.
+    // Writes the batch not yet queued and last (and takes them back to the
+    // pool), waits until every byte handed is written, and closes the file.
     void Finish(TraceChunk* last);
 
 private:
     friend class TraceWriterThread;
+    static constexpr size_t kBatchBytes = 16 * TraceChunk::kSize;
+
     void Cut();
-    void Write(const TraceChunk& chunk);
+    void AddToBatch(TraceChunk* chunk);
+    void Write(const TraceChunk* first);  // the batch linked from first
+    void WriteParts(struct iovec* part, int count);
     void Failed(int error);
 
     int fd_;
@@ -52,4 +57,8 @@ private:
     int* failure_;
     bool finished_ = false;
     int waiting_ = 0;  // jobs of this file queued or being run, under the writer's lock
+    // The full chunks handed since the last batch was queued, linked by next.
+    TraceChunk* batch_ = nullptr;
+    TraceChunk* batchLast_ = nullptr;
+    size_t batchBytes_ = 0;
 };
