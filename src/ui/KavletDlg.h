@@ -16,6 +16,7 @@
 #include "generator/Symmetry.h"
 #include "logic/Technique.h"
 #include "session/KeptHistory.h"
+#include "ui/KavletDlgCell.h"
 #include "session/UndoHistory.h"
 #include "controls/Controls.h"
 #include "ui/KavletDlgControls.h"
@@ -106,16 +107,15 @@ private:
     void runStep(BoardChange change, const std::function<void()>& command);
     void showSnapshot(const BoardSnapshot* snapshot);
 
-    // KavletDlgLooks.cpp: the cells drawn by their looks, the style sheet
-    // that paints them, the message's tooltip.
+    // KavletDlgLooks.cpp: the cells drawn by their looks, the colours they
+    // paint with, the message's tooltip.
     void showBoardLooks(const std::string texts[81]);
     void showBoardLooks();
     void drawLooks();
     // The looks around the focused cell follow the focus.
     void followFocus(QWidget* focused);
     void showAmbiguous(const bool ambiguous[81]);
-    QString cellStyleSheet() const;
-    void applyCellStyle();
+    void applyCellStyle();  // the cells' colours from the palette
 
     // KavletDlgNames.cpp: what assistive technology reads, the tooltips,
     // and the seed box that selects its text on a click.
@@ -137,6 +137,7 @@ private:
     KavletFileChooser m_files;
     KeptHistory m_history;
     CellLooks m_looks;
+    CellColours m_cellColours;
     HintLadder m_hints;
     Symmetry m_symmetry = Symmetry::Rotate180;
     QMenu* m_levelMenu = nullptr;

@@ -4,8 +4,32 @@
 #include <QPainter>
 
 #include <algorithm>
-#include <QStyleOptionButton>
-#include <QStylePainter>
+
+CellColours CellColours::FromPalette(const QPalette& palette)
+{
+    CellColours c;
+    c.text = palette.color(QPalette::ButtonText);
+    c.face = palette.color(QPalette::Button);
+    c.frame = palette.color(QPalette::Mid);
+    const bool dark = c.text.lightness() > c.face.lightness();
+    // Each text colour keeps a contrast of at least 4.5:1 on each ground, in
+    // the light and the dark palette (tests/ui/tst_kavletlooks.cpp).
+    c.faint = QColor(dark ? "#b4b4b4" : "#595959");
+    c.found = QColor(dark ? "#8fc6ff" : "#0a4a94");
+    c.tried = QColor(dark ? "#e2b0ff" : "#6b2f8a");
+    c.mark = QColor(dark ? "#ffa39c" : "#a0101a");
+    // The grounds, from the weakest: the focused cell's houses and digit,
+    // where two solutions differ (amber), a digit that repeats (red, with a
+    // red frame so that it does not rest on colour alone), and a hint's
+    // cells in green, the target the stronger one.
+    c.highlighted = QColor(dark ? "#28384c" : "#dbe6f3");
+    c.ambiguous = QColor(dark ? "#4a3500" : "#ffdb70");
+    c.conflict = QColor(dark ? "#5a1c1c" : "#ffd3d3");
+    c.proof = QColor(dark ? "#1a3320" : "#dcf2df");
+    c.target = QColor(dark ? "#2a4a30" : "#b8e6bf");
+    c.ring = QColor(dark ? "#78aeed" : "#1c71d8");
+    return c;
+}
 
 CCellButton::CCellButton(QWidget* parent) : QPushButton(parent) {}
 
@@ -18,18 +42,117 @@ void CCellButton::setCandidates(quint16 candidates, quint16 struck)
     update();
 }
 
+void CCellButton::setColours(const CellColours* colours)
+{
+    m_colours = colours;
+    update();
+}
+
+void CCellButton::setLook(const QByteArray& kind, bool highlighted, bool ambiguous, bool conflict,
+                          const QByteArray& hint)
+{
+    m_settingLook = true;
+    setProperty("kind", kind);
+    setProperty("highlighted", highlighted);
+    setProperty("ambiguous", ambiguous);
+    setProperty("conflict", conflict);
+    setProperty("hint", hint);
+    m_settingLook = false;
+    readLook();
+}
+
+bool CCellButton::event(QEvent* event)
+{
+    if (event->type() == QEvent::DynamicPropertyChange && !m_settingLook)
+        readLook();
+    return QPushButton::event(event);
+}
+
+void CCellButton::readLook()
+{
+    const QByteArray kind = property("kind").toByteArray();
+    const QByteArray hint = property("hint").toByteArray();
+    m_kind = kind == "empty"   ? Kind::Empty
+             : kind == "given" ? Kind::Given
+             : kind == "found" ? Kind::Found
+             : kind == "tried" ? Kind::Tried
+             : kind == "mark"  ? Kind::Mark
+                               : Kind::None;
+    m_hint = hint == "proof" ? Hint::Proof : hint == "target" ? Hint::Target : Hint::None;
+    m_highlighted = property("highlighted").toBool();
+    m_ambiguous = property("ambiguous").toBool();
+    m_conflict = property("conflict").toBool();
+    update();
+}
+
+QColor CCellButton::groundColour() const
+{
+    if (!m_colours)
+        return palette().color(QPalette::Button);
+    // The strongest mark wins: a hint's, a repeat, two solutions, the
+    // focused cell's houses, a press.
+    if (m_hint == Hint::Target)
+        return m_colours->target;
+    if (m_hint == Hint::Proof)
+        return m_colours->proof;
+    if (m_conflict)
+        return m_colours->conflict;
+    if (m_ambiguous)
+        return m_colours->ambiguous;
+    if (m_highlighted || isDown())
+        return m_colours->highlighted;
+    return m_colours->face;
+}
+
+QColor CCellButton::textColour() const
+{
+    if (!m_colours)
+        return palette().color(QPalette::ButtonText);
+    switch (m_kind) {
+    case Kind::Empty:
+        return m_colours->faint;
+    case Kind::Found:
+        return m_colours->found;
+    case Kind::Tried:
+        return m_colours->tried;
+    case Kind::Mark:
+        return m_colours->mark;
+    case Kind::Given:
+    case Kind::None:
+        break;
+    }
+    return m_colours->text;
+}
+
 void CCellButton::paintEvent(QPaintEvent*)
 {
-    QStylePainter painter(this);
-    QStyleOptionButton option;
-    initStyleOption(&option);
-    option.text = option.text.trimmed();
+    // Painted by hand: a ground, a frame and a digit are all a cell is, and
+    // the board repaints many cells at every step of a command.
+    QPainter painter(this);
+    const QRect area = rect();
+    painter.fillRect(area, groundColour());
+    // The frame: the focus ring two pixels wide, else one pixel, red on a
+    // repeated digit.
+    const int width = hasFocus() ? 2 : 1;
+    const QColor frame = hasFocus() ? (m_colours ? m_colours->ring : palette().color(QPalette::Highlight))
+                         : m_conflict && m_colours ? m_colours->mark
+                         : m_colours              ? m_colours->frame
+                                                  : palette().color(QPalette::Mid);
+    painter.fillRect(QRect(0, 0, area.width(), width), frame);
+    painter.fillRect(QRect(0, area.height() - width, area.width(), width), frame);
+    painter.fillRect(QRect(0, 0, width, area.height()), frame);
+    painter.fillRect(QRect(area.width() - width, 0, width, area.height()), frame);
     // An empty cell with candidates on show draws them instead of its 0.
-    if (m_candidates != 0)
-        option.text.clear();
-    painter.drawControl(QStyle::CE_PushButton, option);
-    if (m_candidates != 0)
+    if (m_candidates != 0) {
         drawCandidates(painter);
+        return;
+    }
+    QFont digitFont = font();
+    digitFont.setBold(m_kind == Kind::Given || m_kind == Kind::Mark);
+    digitFont.setItalic(m_kind == Kind::Tried);
+    painter.setFont(digitFont);
+    painter.setPen(textColour());
+    painter.drawText(area, Qt::AlignCenter, text().trimmed());
 }
 
 void CCellButton::drawCandidates(QPainter& painter) const

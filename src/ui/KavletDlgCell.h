@@ -1,12 +1,28 @@
-// A cell of the grid: a push button whose digit is drawn centred. Cell texts
-// keep the leading blank the program writes (" 5"); only the drawing drops it.
+// A cell of the grid: a push button that paints itself, its digit centred
+// in the colours of its look. Cell texts keep the leading blank the program
+// writes (" 5"); only the drawing drops it. The look is the cell's dynamic
+// properties "kind" (empty, given, found, tried, mark), "highlighted",
+// "ambiguous", "conflict" and "hint" (proof, target), read as they change.
 // A focused cell takes the digit keys, Delete and Backspace as a value and the
 // arrow keys as a move to its neighbour; the dialog acts on both.
 #pragma once
 
+#include <QColor>
 #include <QPushButton>
 
 class QPainter;
+class QPalette;
+
+// The colours cells paint with, made from the dialog's palette so that they
+// stay readable in a dark one.
+struct CellColours {
+    static CellColours FromPalette(const QPalette& palette);
+
+    QColor face, frame, text;           // from the palette
+    QColor faint, found, tried, mark;   // the kinds' texts
+    QColor highlighted, ambiguous, conflict, proof, target;  // the grounds
+    QColor ring;                        // the focus
+};
 
 class CCellButton : public QPushButton {
     Q_OBJECT
@@ -17,6 +33,14 @@ public:
     // The candidates drawn small in an empty cell (bit d for digit d; 0 for
     // none), those in struck drawn struck out. A look only: the text stays.
     void setCandidates(quint16 candidates, quint16 struck);
+    // The colours to paint with (the dialog's, which outlive the cell).
+    void setColours(const CellColours* colours);
+    // The look at once, its properties set to match.
+    void setLook(const QByteArray& kind, bool highlighted, bool ambiguous, bool conflict, const QByteArray& hint);
+
+    // What the cell paints now: its ground and its digit's colour.
+    QColor groundColour() const;
+    QColor textColour() const;
 
 Q_SIGNALS:
     // 1-9 for a digit key, 0 for 0, Delete or Backspace.
@@ -25,12 +49,24 @@ Q_SIGNALS:
     void moveRequested(int rows, int cols);
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    enum class Kind { None, Empty, Given, Found, Tried, Mark };
+    enum class Hint { None, Proof, Target };
+
+    void readLook();
     void drawCandidates(QPainter& painter) const;
 
     quint16 m_candidates = 0;
     quint16 m_struck = 0;
+    const CellColours* m_colours = nullptr;
+    Kind m_kind = Kind::None;
+    Hint m_hint = Hint::None;
+    bool m_highlighted = false;
+    bool m_ambiguous = false;
+    bool m_conflict = false;
+    bool m_settingLook = false;  // setLook sets the properties it already holds
 };

@@ -1,6 +1,6 @@
 // How the board reads and answers on the real dialog: the contrast of every
 // kind on every ground (a hint's cells among them) in a light and a dark
-// palette, from the colours the style sheet resolves to; the focus ring and the first focus; conflicts as
+// palette, from the colours the cells paint with; the focus ring and the first focus; conflicts as
 // digits are typed; the focused cell's houses; tried digits after a solve
 // that ended without a solution; the accessible descriptions and names; the
 // keys and menu items of the commands; messages that go with the board.
@@ -39,10 +39,22 @@ double Contrast(const QColor& a, const QColor& b)
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
-void Restyle(QWidget* cell)
+// Whether the pixel inside the frame that stands out most from the ground
+// is near the text colour: the digit is painted in it.
+bool InkNear(const QImage& image, const QColor& ground, const QColor& text)
 {
-    cell->style()->unpolish(cell);
-    cell->style()->polish(cell);
+    const auto distance = [](const QColor& a, const QColor& b) {
+        return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue());
+    };
+    QColor ink = ground;
+    for (int y = 3; y < image.height() - 3; ++y) {
+        for (int x = 3; x < image.width() - 3; ++x) {
+            const QColor pixel(image.pixel(x, y));
+            if (distance(pixel, ground) > distance(ink, ground))
+                ink = pixel;
+        }
+    }
+    return distance(ink, text) <= 60;
 }
 
 QString Description(QWidget* widget)
@@ -109,7 +121,7 @@ void tst_KavletLooks::contrastOfEveryKindOnEveryGround()
         dialog.setPalette(DarkPalette());
     ShowActive(dialog);
     // A cell away from the focus, so that only the properties set here count.
-    QPushButton* cell = Cell(dialog, 8, 8);
+    auto* cell = static_cast<CCellButton*>(Cell(dialog, 8, 8));
     const QStringList kinds = {"empty", "given", "found", "tried", "mark"};
     const QStringList grounds = {"plain", "highlighted", "ambiguous", "conflict", "proof", "target"};
     QString table = QString("%1 palette:\n%2").arg(dark ? "dark" : "light", QString(8, ' '));
@@ -125,14 +137,14 @@ void tst_KavletLooks::contrastOfEveryKindOnEveryGround()
             cell->setProperty("ambiguous", ground == "ambiguous");
             cell->setProperty("conflict", ground == "conflict");
             cell->setProperty("hint", ground == "proof" || ground == "target" ? ground.toLatin1() : QByteArray());
-            Restyle(cell);
-            const QColor text = cell->palette().color(QPalette::ButtonText);
-            const QColor back = cell->palette().color(QPalette::Button);
+            const QColor text = cell->textColour();
+            const QColor back = cell->groundColour();
             groundColours.insert(back.rgb());
-            // The colour the style sheet resolved is the one painted.
+            // The colours the cell tells are the ones painted.
             QCoreApplication::processEvents();
             const QImage image = cell->grab().toImage();
             QCOMPARE(QColor(image.pixel(4, image.height() / 2)).name(), back.name());
+            QVERIFY2(InkNear(image, back, text), qPrintable(QString("%1 on %2: no ink of %3").arg(kind, ground, text.name())));
             const double contrast = Contrast(text, back);
             worst = std::min(worst, contrast);
             table += QString::number(contrast, 'f', 2).leftJustified(12);
@@ -234,7 +246,7 @@ void tst_KavletLooks::triedDigitsAfterASolveWithoutASolution()
             QCOMPARE(kind, QString("given"));
         } else if (kind == "tried") {
             ++tried;
-            triedColour = cell->palette().color(QPalette::ButtonText);
+            triedColour = static_cast<CCellButton*>(cell)->textColour();
             QVERIFY(Description(cell).endsWith(", tried"));
         }
     }
@@ -249,7 +261,7 @@ void tst_KavletLooks::triedDigitsAfterASolveWithoutASolution()
             found = Cell(dialog, i / 9, i % 9);
     }
     QVERIFY(found);
-    QVERIFY(found->palette().color(QPalette::ButtonText) != triedColour);
+    QVERIFY(static_cast<CCellButton*>(found)->textColour() != triedColour);
 }
 
 void tst_KavletLooks::accessibleDescriptionsAndNames()
