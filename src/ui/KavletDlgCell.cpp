@@ -1,6 +1,7 @@
 #include "ui/KavletDlgCell.h"
 
 #include <QKeyEvent>
+#include <QApplication>
 #include <QPainter>
 
 #include <algorithm>
@@ -31,7 +32,12 @@ CellColours CellColours::FromPalette(const QPalette& palette)
     return c;
 }
 
-CCellButton::CCellButton(QWidget* parent) : QPushButton(parent) {}
+CCellButton::CCellButton(QWidget* parent) : QPushButton(parent)
+{
+    // Every paint covers the whole cell, so what lies behind it (the board's
+    // frame, the dialog) need not be painted first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
 
 void CCellButton::setCandidates(quint16 candidates, quint16 struck)
 {
@@ -85,74 +91,89 @@ void CCellButton::readLook()
     update();
 }
 
+const CellColours& CCellButton::colours() const
+{
+    if (m_colours)
+        return *m_colours;
+    static const CellColours standard = CellColours::FromPalette(QApplication::palette());
+    return standard;
+}
+
 QColor CCellButton::groundColour() const
 {
-    if (!m_colours)
-        return palette().color(QPalette::Button);
     // The strongest mark wins: a hint's, a repeat, two solutions, the
     // focused cell's houses, a press.
+    const CellColours& c = colours();
     if (m_hint == Hint::Target)
-        return m_colours->target;
+        return c.target;
     if (m_hint == Hint::Proof)
-        return m_colours->proof;
+        return c.proof;
     if (m_conflict)
-        return m_colours->conflict;
+        return c.conflict;
     if (m_ambiguous)
-        return m_colours->ambiguous;
+        return c.ambiguous;
     if (m_highlighted || isDown())
-        return m_colours->highlighted;
-    return m_colours->face;
+        return c.highlighted;
+    return c.face;
 }
 
 QColor CCellButton::textColour() const
 {
-    if (!m_colours)
-        return palette().color(QPalette::ButtonText);
+    const CellColours& c = colours();
     switch (m_kind) {
     case Kind::Empty:
-        return m_colours->faint;
+        return c.faint;
     case Kind::Found:
-        return m_colours->found;
+        return c.found;
     case Kind::Tried:
-        return m_colours->tried;
+        return c.tried;
     case Kind::Mark:
-        return m_colours->mark;
+        return c.mark;
     case Kind::Given:
     case Kind::None:
         break;
     }
-    return m_colours->text;
+    return c.text;
 }
 
 void CCellButton::paintEvent(QPaintEvent*)
 {
     // Painted by hand: a ground, a frame and a digit are all a cell is, and
     // the board repaints many cells at every step of a command.
+    const CellColours& c = colours();
     QPainter painter(this);
     const QRect area = rect();
-    painter.fillRect(area, groundColour());
     // The frame: the focus ring two pixels wide, else one pixel, red on a
     // repeated digit.
-    const int width = hasFocus() ? 2 : 1;
-    const QColor frame = hasFocus() ? (m_colours ? m_colours->ring : palette().color(QPalette::Highlight))
-                         : m_conflict && m_colours ? m_colours->mark
-                         : m_colours              ? m_colours->frame
-                                                  : palette().color(QPalette::Mid);
-    painter.fillRect(QRect(0, 0, area.width(), width), frame);
-    painter.fillRect(QRect(0, area.height() - width, area.width(), width), frame);
-    painter.fillRect(QRect(0, 0, width, area.height()), frame);
-    painter.fillRect(QRect(area.width() - width, 0, width, area.height()), frame);
+    const int frameWidth = hasFocus() ? 2 : 1;
+    painter.fillRect(area, hasFocus() ? c.ring : m_conflict ? c.mark : c.frame);
+    painter.fillRect(area.adjusted(frameWidth, frameWidth, -frameWidth, -frameWidth), groundColour());
     // An empty cell with candidates on show draws them instead of its 0.
     if (m_candidates != 0) {
         drawCandidates(painter);
         return;
     }
+    const bool bold = m_kind == Kind::Given || m_kind == Kind::Mark;
+    const bool italic = m_kind == Kind::Tried;
+    const QString shown = text().trimmed();
+    const QString key = QLatin1Char(bold ? 'b' : italic ? 'i' : 'n') + shown;
     QFont digitFont = font();
-    digitFont.setBold(m_kind == Kind::Given || m_kind == Kind::Mark);
-    digitFont.setItalic(m_kind == Kind::Tried);
+    digitFont.setBold(bold);
+    digitFont.setItalic(italic);
+    // The cells all have the dialog's font: the style and the text tell
+    // the layout.
+    auto laidOut = c.laidOut.find(key);
+    if (laidOut == c.laidOut.end()) {
+        QStaticText digit(shown);
+        digit.setTextFormat(Qt::PlainText);
+        digit.prepare(QTransform(), digitFont);
+        laidOut = c.laidOut.insert(key, digit);
+    }
+    const QSizeF size = laidOut->size();
     painter.setFont(digitFont);
     painter.setPen(textColour());
-    painter.drawText(area, Qt::AlignCenter, text().trimmed());
+    painter.drawStaticText(QPointF((area.width() - size.width()) / 2.0, (area.height() - size.height()) / 2.0),
+                           *laidOut);
 }
 
 void CCellButton::drawCandidates(QPainter& painter) const

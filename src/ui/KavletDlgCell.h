@@ -8,13 +8,15 @@
 #pragma once
 
 #include <QColor>
+#include <QHash>
+#include <QStaticText>
 #include <QPushButton>
 
 class QPainter;
 class QPalette;
 
 // The colours cells paint with, made from the dialog's palette so that they
-// stay readable in a dark one.
+// stay readable in a dark one, and the digits laid out in the cells' font.
 struct CellColours {
     static CellColours FromPalette(const QPalette& palette);
 
@@ -22,6 +24,11 @@ struct CellColours {
     QColor faint, found, tried, mark;   // the kinds' texts
     QColor highlighted, ambiguous, conflict, proof, target;  // the grounds
     QColor ring;                        // the focus
+
+    // The texts drawn so far, by their font's style and their text: a board
+    // shows few, and laying a text out costs far more than drawing it.
+    // Made anew with the colours when the palette or the font changes.
+    mutable QHash<QString, QStaticText> laidOut;
 };
 
 class CCellButton : public QPushButton {
@@ -58,6 +65,7 @@ private:
     enum class Hint { None, Proof, Target };
 
     void readLook();
+    const CellColours& colours() const;
     void drawCandidates(QPainter& painter) const;
 
     quint16 m_candidates = 0;

@@ -30,13 +30,16 @@ const char* HintMarkName(HintMark mark)
 void CKavletDlg::applyCellStyle()
 {
     m_cellColours = CellColours::FromPalette(palette());
-    for (int i = 0; i < 81; ++i)
-        static_cast<CCellButton*>(cellButton(i))->setColours(&m_cellColours);
+    // The font is set while the cells are being made.
+    for (int i = 0; i < 81; ++i) {
+        if (auto* cell = static_cast<CCellButton*>(cellButton(i)))
+            cell->setColours(&m_cellColours);
+    }
 }
 
 void CKavletDlg::changeEvent(QEvent* event)
 {
-    if (event->type() == QEvent::PaletteChange)
+    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::FontChange)
         applyCellStyle();
     QDialog::changeEvent(event);
 }
