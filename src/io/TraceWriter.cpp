@@ -10,9 +10,9 @@
 #include <mutex>
 #include <pthread.h>
 #include <sys/stat.h>
+#include <sys/uio.h>
 #include <system_error>
 #include <thread>
-#include <sys/uio.h>
 #include <unistd.h>
 
 namespace {

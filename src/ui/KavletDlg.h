@@ -16,9 +16,9 @@
 #include "generator/Symmetry.h"
 #include "logic/Technique.h"
 #include "session/KeptHistory.h"
-#include "ui/KavletDlgCell.h"
 #include "session/UndoHistory.h"
 #include "controls/Controls.h"
+#include "ui/CellColours.h"
 #include "ui/KavletDlgControls.h"
 #include "ui/KavletDlgFiles.h"
 

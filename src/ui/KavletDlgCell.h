@@ -7,29 +7,11 @@
 // arrow keys as a move to its neighbour; the dialog acts on both.
 #pragma once
 
-#include <QColor>
-#include <QHash>
-#include <QStaticText>
 #include <QPushButton>
 
+#include "ui/CellColours.h"
+
 class QPainter;
-class QPalette;
-
-// The colours cells paint with, made from the dialog's palette so that they
-// stay readable in a dark one, and the digits laid out in the cells' font.
-struct CellColours {
-    static CellColours FromPalette(const QPalette& palette);
-
-    QColor face, frame, text;           // from the palette
-    QColor faint, found, tried, mark;   // the kinds' texts
-    QColor highlighted, ambiguous, conflict, proof, target;  // the grounds
-    QColor ring;                        // the focus
-
-    // The texts drawn so far, by their font's style and their text: a board
-    // shows few, and laying a text out costs far more than drawing it.
-    // Made anew with the colours when the palette or the font changes.
-    mutable QHash<QString, QStaticText> laidOut;
-};
 
 class CCellButton : public QPushButton {
     Q_OBJECT

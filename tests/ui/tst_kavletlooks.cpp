@@ -18,6 +18,7 @@
 #include "KavletTestCase.h"
 #include "ui/ControlIds.h"
 #include "ui/KavletDlg.h"
+#include "ui/KavletDlgCell.h"
 #include "ui/KavletHelp.h"
 
 using namespace kavlet_testing;
