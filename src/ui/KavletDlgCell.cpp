@@ -28,17 +28,48 @@ void CCellButton::setColours(const CellColours* colours)
     update();
 }
 
+CCellButton::Kind CCellButton::KindNamed(const QByteArray& name)
+{
+    return name == "empty"   ? Kind::Empty
+           : name == "given" ? Kind::Given
+           : name == "found" ? Kind::Found
+           : name == "tried" ? Kind::Tried
+           : name == "mark"  ? Kind::Mark
+                             : Kind::None;
+}
+
+CCellButton::Hint CCellButton::HintNamed(const QByteArray& name)
+{
+    return name == "proof" ? Hint::Proof : name == "target" ? Hint::Target : Hint::None;
+}
+
 void CCellButton::setLook(const QByteArray& kind, bool highlighted, bool ambiguous, bool conflict,
                           const QByteArray& hint)
 {
+    const Kind newKind = KindNamed(kind);
+    const Hint newHint = HintNamed(hint);
+    if (newKind == m_kind && newHint == m_hint && highlighted == m_highlighted && ambiguous == m_ambiguous
+        && conflict == m_conflict)
+        return;
+    // Only the properties that change: each costs a lookup and an event.
     m_settingLook = true;
-    setProperty("kind", kind);
-    setProperty("highlighted", highlighted);
-    setProperty("ambiguous", ambiguous);
-    setProperty("conflict", conflict);
-    setProperty("hint", hint);
+    if (newKind != m_kind)
+        setProperty("kind", kind);
+    if (highlighted != m_highlighted)
+        setProperty("highlighted", highlighted);
+    if (ambiguous != m_ambiguous)
+        setProperty("ambiguous", ambiguous);
+    if (conflict != m_conflict)
+        setProperty("conflict", conflict);
+    if (newHint != m_hint)
+        setProperty("hint", hint);
     m_settingLook = false;
-    readLook();
+    m_kind = newKind;
+    m_hint = newHint;
+    m_highlighted = highlighted;
+    m_ambiguous = ambiguous;
+    m_conflict = conflict;
+    update();
 }
 
 bool CCellButton::event(QEvent* event)
@@ -50,15 +81,8 @@ bool CCellButton::event(QEvent* event)
 
 void CCellButton::readLook()
 {
-    const QByteArray kind = property("kind").toByteArray();
-    const QByteArray hint = property("hint").toByteArray();
-    m_kind = kind == "empty"   ? Kind::Empty
-             : kind == "given" ? Kind::Given
-             : kind == "found" ? Kind::Found
-             : kind == "tried" ? Kind::Tried
-             : kind == "mark"  ? Kind::Mark
-                               : Kind::None;
-    m_hint = hint == "proof" ? Hint::Proof : hint == "target" ? Hint::Target : Hint::None;
+    m_kind = KindNamed(property("kind").toByteArray());
+    m_hint = HintNamed(property("hint").toByteArray());
     m_highlighted = property("highlighted").toBool();
     m_ambiguous = property("ambiguous").toBool();
     m_conflict = property("conflict").toBool();

@@ -46,6 +46,8 @@ private:
     enum class Kind { None, Empty, Given, Found, Tried, Mark };
     enum class Hint { None, Proof, Target };
 
+    static Kind KindNamed(const QByteArray& name);
+    static Hint HintNamed(const QByteArray& name);
     void readLook();
     const CellColours& colours() const;
     void drawCandidates(QPainter& painter) const;
@@ -53,6 +55,8 @@ private:
     quint16 m_candidates = 0;
     quint16 m_struck = 0;
     const CellColours* m_colours = nullptr;
+    // The look, mirroring the properties: setLook sets both, and a property
+    // set from outside is read back.
     Kind m_kind = Kind::None;
     Hint m_hint = Hint::None;
     bool m_highlighted = false;
