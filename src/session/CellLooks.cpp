@@ -144,3 +144,16 @@ void CellLooks::Recompute()
             look.description += ", candidates " + CandidateWords(look.candidates);
     }
 }
+
+const char* HintMarkName(HintMark mark)
+{
+    switch (mark) {
+    case HintMark::Proof:
+        return "proof";
+    case HintMark::Target:
+        return "target";
+    case HintMark::None:
+        break;
+    }
+    return "";
+}

@@ -16,6 +16,9 @@
 // a cell the step places in or eliminates from.
 enum class HintMark { None, Proof, Target };
 
+// "proof", "target", or "" for none.
+const char* HintMarkName(HintMark mark);
+
 struct CellLook {
     CellKind kind = CellKind::Empty;
     bool ambiguous = false;

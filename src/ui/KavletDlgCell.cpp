@@ -28,44 +28,50 @@ void CCellButton::setColours(const CellColours* colours)
     update();
 }
 
-CCellButton::Kind CCellButton::KindNamed(const QByteArray& name)
+namespace {
+
+// The kind and the hint mark a property names, by the names the looks give
+// them.
+std::optional<CellKind> KindNamed(const QByteArray& name)
 {
-    return name == "empty"   ? Kind::Empty
-           : name == "given" ? Kind::Given
-           : name == "found" ? Kind::Found
-           : name == "tried" ? Kind::Tried
-           : name == "mark"  ? Kind::Mark
-                             : Kind::None;
+    for (const CellKind kind : {CellKind::Empty, CellKind::Given, CellKind::Found, CellKind::Mark, CellKind::Tried}) {
+        if (name == KindName(kind))
+            return kind;
+    }
+    return std::nullopt;
 }
 
-CCellButton::Hint CCellButton::HintNamed(const QByteArray& name)
+HintMark HintNamed(const QByteArray& name)
 {
-    return name == "proof" ? Hint::Proof : name == "target" ? Hint::Target : Hint::None;
+    for (const HintMark mark : {HintMark::Proof, HintMark::Target}) {
+        if (name == HintMarkName(mark))
+            return mark;
+    }
+    return HintMark::None;
 }
 
-void CCellButton::setLook(const QByteArray& kind, bool highlighted, bool ambiguous, bool conflict,
-                          const QByteArray& hint)
+}  // namespace
+
+void CCellButton::setLook(CellKind kind, bool highlighted, bool ambiguous, bool conflict, HintMark hint)
 {
-    const Kind newKind = KindNamed(kind);
-    const Hint newHint = HintNamed(hint);
-    if (newKind == m_kind && newHint == m_hint && highlighted == m_highlighted && ambiguous == m_ambiguous
+    if (m_kind == kind && m_hint == hint && highlighted == m_highlighted && ambiguous == m_ambiguous
         && conflict == m_conflict)
         return;
     // Only the properties that change: each costs a lookup and an event.
     m_settingLook = true;
-    if (newKind != m_kind)
-        setProperty("kind", kind);
+    if (m_kind != kind)
+        setProperty("kind", QByteArray(KindName(kind)));
     if (highlighted != m_highlighted)
         setProperty("highlighted", highlighted);
     if (ambiguous != m_ambiguous)
         setProperty("ambiguous", ambiguous);
     if (conflict != m_conflict)
         setProperty("conflict", conflict);
-    if (newHint != m_hint)
-        setProperty("hint", hint);
+    if (m_hint != hint)
+        setProperty("hint", QByteArray(HintMarkName(hint)));
     m_settingLook = false;
-    m_kind = newKind;
-    m_hint = newHint;
+    m_kind = kind;
+    m_hint = hint;
     m_highlighted = highlighted;
     m_ambiguous = ambiguous;
     m_conflict = conflict;
@@ -102,9 +108,9 @@ QColor CCellButton::groundColour() const
     // The strongest mark wins: a hint's, a repeat, two solutions, the
     // focused cell's houses, a press.
     const CellColours& c = colours();
-    if (m_hint == Hint::Target)
+    if (m_hint == HintMark::Target)
         return c.target;
-    if (m_hint == Hint::Proof)
+    if (m_hint == HintMark::Proof)
         return c.proof;
     if (m_conflict)
         return c.conflict;
@@ -118,17 +124,18 @@ QColor CCellButton::groundColour() const
 QColor CCellButton::textColour() const
 {
     const CellColours& c = colours();
-    switch (m_kind) {
-    case Kind::Empty:
+    if (!m_kind)
+        return c.text;
+    switch (*m_kind) {
+    case CellKind::Empty:
         return c.faint;
-    case Kind::Found:
+    case CellKind::Found:
         return c.found;
-    case Kind::Tried:
+    case CellKind::Tried:
         return c.tried;
-    case Kind::Mark:
+    case CellKind::Mark:
         return c.mark;
-    case Kind::Given:
-    case Kind::None:
+    case CellKind::Given:
         break;
     }
     return c.text;
@@ -151,8 +158,8 @@ void CCellButton::paintEvent(QPaintEvent*)
         drawCandidates(painter);
         return;
     }
-    const bool bold = m_kind == Kind::Given || m_kind == Kind::Mark;
-    const bool italic = m_kind == Kind::Tried;
+    const bool bold = m_kind == CellKind::Given || m_kind == CellKind::Mark;
+    const bool italic = m_kind == CellKind::Tried;
     const QString shown = text().trimmed();
     const QString key = QLatin1Char(bold ? 'b' : italic ? 'i' : 'n') + shown;
     QFont digitFont = font();

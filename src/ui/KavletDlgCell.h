@@ -8,7 +8,10 @@
 #pragma once
 
 #include <QPushButton>
+#include <optional>
 
+#include "session/CellKinds.h"
+#include "session/CellLooks.h"
 #include "ui/CellColours.h"
 
 class QPainter;
@@ -25,7 +28,7 @@ public:
     // The colours to paint with (the dialog's, which outlive the cell).
     void setColours(const CellColours* colours);
     // The look at once, its properties set to match.
-    void setLook(const QByteArray& kind, bool highlighted, bool ambiguous, bool conflict, const QByteArray& hint);
+    void setLook(CellKind kind, bool highlighted, bool ambiguous, bool conflict, HintMark hint);
 
     // What the cell paints now: its ground and its digit's colour.
     QColor groundColour() const;
@@ -43,11 +46,6 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    enum class Kind { None, Empty, Given, Found, Tried, Mark };
-    enum class Hint { None, Proof, Target };
-
-    static Kind KindNamed(const QByteArray& name);
-    static Hint HintNamed(const QByteArray& name);
     void readLook();
     const CellColours& colours() const;
     void drawCandidates(QPainter& painter) const;
@@ -57,8 +55,8 @@ private:
     const CellColours* m_colours = nullptr;
     // The look, mirroring the properties: setLook sets both, and a property
     // set from outside is read back.
-    Kind m_kind = Kind::None;
-    Hint m_hint = Hint::None;
+    std::optional<CellKind> m_kind;  // none until a kind is set: plain text
+    HintMark m_hint = HintMark::None;
     bool m_highlighted = false;
     bool m_ambiguous = false;
     bool m_conflict = false;

@@ -10,23 +10,6 @@
 #include "ui/KavletDlg.h"
 #include "ui/KavletDlgCell.h"
 
-namespace {
-
-const char* HintMarkName(HintMark mark)
-{
-    switch (mark) {
-    case HintMark::Proof:
-        return "proof";
-    case HintMark::Target:
-        return "target";
-    case HintMark::None:
-        break;
-    }
-    return "";
-}
-
-}  // namespace
-
 void CKavletDlg::applyCellStyle()
 {
     m_cellColours = CellColours::FromPalette(palette());
@@ -79,8 +62,8 @@ void CKavletDlg::drawLooks()
         if (!drawn || drawn->candidates != look.candidates || drawn->struck != look.struck)
             static_cast<CCellButton*>(cell)->setCandidates(look.candidates, look.struck);
         if (restyle) {
-            static_cast<CCellButton*>(cell)->setLook(QByteArray(KindName(look.kind)), look.highlighted, look.ambiguous,
-                                                     look.conflict, QByteArray(HintMarkName(look.hint)));
+            static_cast<CCellButton*>(cell)->setLook(look.kind, look.highlighted, look.ambiguous, look.conflict,
+                                                     look.hint);
         }
         if (!drawn || drawn->description != look.description)
             cell->setAccessibleDescription(QString::fromStdString(look.description));

@@ -16,14 +16,6 @@
 
 namespace {
 
-std::string Joined(const std::vector<std::string>& lines)
-{
-    std::string text;
-    for (const std::string& line : lines)
-        text += line + "\n";
-    return text;
-}
-
 // Puzzles of every kind: a few of each set, the empty board, a complete grid,
 // colliding givens, and solved grids with many cells cleared at random (from
 // a handful of solutions to far more than 1008).

@@ -16,14 +16,6 @@
 
 namespace {
 
-std::string Joined(const std::vector<std::string>& lines)
-{
-    std::string text;
-    for (const std::string& line : lines)
-        text += line + "\n";
-    return text;
-}
-
 // A few of each set, a board with two solutions and more, and one without.
 std::vector<std::string> Puzzles()
 {

@@ -25,3 +25,5 @@ CliResult RunCliToFd(const std::vector<std::string>& args, const std::string& st
 
 // The lines of a text, without their line ends.
 std::vector<std::string> Lines(const std::string& text);
+// The lines as one text, each ended by a line end.
+std::string Joined(const std::vector<std::string>& lines);

@@ -58,14 +58,6 @@ std::vector<std::string> PuzzlesWithOneOutcome(size_t count, int lastIteration =
     return chosen;
 }
 
-std::string Joined(const std::vector<std::string>& lines)
-{
-    std::string text;
-    for (const std::string& line : lines)
-        text += line + "\n";
-    return text;
-}
-
 }  // namespace
 
 TEST(CliSolve, EachLineHoldsTheDialogsTextsAfterTheSolve)
