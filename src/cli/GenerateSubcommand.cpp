@@ -20,16 +20,20 @@ std::string GeneratedPuzzle(int seed, int mode, const std::string& percentText)
     return GridLine(dialog);
 }
 
-int RunGenerate(const CommonOptions& common, const GenerateOptions& options)
+ItemSource SeedItems(const GenerateOptions& options)
 {
     long long next = 0;
-    const auto source = [&](InputLine& item) {
-        if (next == options.count)
+    return [next, seed = options.seed, count = options.count](InputLine& item) mutable {
+        if (next == count)
             return false;
-        item.number = options.seed + next;
+        item.number = seed + next;
         item.line = ++next;
         return true;
     };
+}
+
+int RunGenerate(const CommonOptions& common, const GenerateOptions& options)
+{
     const auto work = [&options](const InputLine& item, ItemResult& result) {
         const int seed = static_cast<int>(item.number);
         if (options.withSeed) {
@@ -43,5 +47,5 @@ int RunGenerate(const CommonOptions& common, const GenerateOptions& options)
     settings.threads = common.threads;
     settings.totalItems = options.count;
     settings.progress = ProgressWanted(common.quiet);
-    return RunInOrder(source, work, settings, stdout).outputFailed ? 1 : 0;
+    return RunInOrder(SeedItems(options), work, settings, stdout).outputFailed ? 1 : 0;
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "cli/CommonOptions.h"
+#include "cli/OrderedRun.h"
 
 struct GenerateOptions {
     int mode = 0;                 // the mode list's index: 0 "Multiple", 1 "Unique"
@@ -14,6 +15,10 @@ struct GenerateOptions {
     bool withSeed = false;
 };
 int RunGenerate(const CommonOptions& common, const GenerateOptions& options);
+
+// The items of a run over the seeds: item k (line k + 1) holds seed + k as
+// its number, for k below count.
+ItemSource SeedItems(const GenerateOptions& options);
 
 // The puzzle that Generate makes with the seed box holding the decimal
 // seed, the percent box percentText and the mode list at mode. Safe on many

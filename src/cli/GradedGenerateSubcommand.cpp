@@ -123,14 +123,6 @@ std::string GradedPuzzleLine(const GradedGenerateOptions& options, int seed, boo
 
 int RunGradedGenerate(const CommonOptions& common, const GenerateOptions& generate, const GradedGenerateOptions& options)
 {
-    long long next = 0;
-    const auto source = [&](InputLine& item) {
-        if (next == generate.count)
-            return false;
-        item.number = generate.seed + next;
-        item.line = ++next;
-        return true;
-    };
     const auto work = [&](const InputLine& item, ItemResult& result) {
         const int seed = static_cast<int>(item.number);
         bool found = false;
@@ -145,6 +137,6 @@ int RunGradedGenerate(const CommonOptions& common, const GenerateOptions& genera
     settings.threads = common.threads;
     settings.totalItems = generate.count;
     settings.progress = ProgressWanted(common.quiet);
-    const RunOutcome outcome = RunInOrder(source, work, settings, stdout);
+    const RunOutcome outcome = RunInOrder(SeedItems(generate), work, settings, stdout);
     return outcome.bad > 0 || outcome.outputFailed ? 1 : 0;
 }

@@ -129,19 +129,18 @@ char* FastBlockFormatter::AppendIteration(char* out, int iteration)
 {
     // The iteration mostly counts up by one from the last block: its text
     // is the last one with one added, unless the count gains a digit.
+    bool counted = false;
     if (iterationLength_ > 0 && lastIteration_ >= 0 && lastIteration_ < INT_MAX && iteration == lastIteration_ + 1) {
         int i = iterationLength_ - 1;
         while (i >= 0 && iterationText_[i] == '9')
             iterationText_[i--] = '0';
         if (i >= 0) {
             ++iterationText_[i];
-            lastIteration_ = iteration;
-            std::memcpy(out, iterationText_, sizeof iterationText_);
-            return out + iterationLength_;
+            counted = true;
         }
     }
-    const char* end = AppendInt(iterationText_, iteration);
-    iterationLength_ = static_cast<int>(end - iterationText_);
+    if (!counted)
+        iterationLength_ = static_cast<int>(AppendInt(iterationText_, iteration) - iterationText_);
     lastIteration_ = iteration;
     std::memcpy(out, iterationText_, sizeof iterationText_);
     return out + iterationLength_;

@@ -21,6 +21,8 @@ struct BoardMasks {
     // Records the cell (r, c), which held digit d (1..9), emptied; exact only
     // where d stood nowhere else in the cell's row, column and box.
     void Remove(int r, int c, int d);
+    // The digits (bits 1..9) that none of the cell's row, column and box holds.
+    unsigned Candidates(int r, int c) const;
 
     unsigned digitsInRow[9];
     unsigned digitsInCol[9];
@@ -45,3 +47,8 @@ inline void BoardMasks::Remove(int r, int c, int d)
 
 // Bit d for digit d, bits 1..9: every digit (bit 0 is never used).
 constexpr unsigned kDigitBits1To9 = 0x3FEu;
+
+inline unsigned BoardMasks::Candidates(int r, int c) const
+{
+    return kDigitBits1To9 & ~(digitsInRow[r] | digitsInCol[c] | digitsInBox[BoxOfCell(r, c)]);
+}

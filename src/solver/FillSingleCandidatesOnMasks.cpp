@@ -6,12 +6,6 @@
 
 namespace {
 
-// The candidates of cell (r, c): the digits that none of its groups holds.
-unsigned CandidatesOf(const BoardMasks& masks, int r, int c)
-{
-    return kDigitBits1To9 & ~(masks.digitsInRow[r] | masks.digitsInCol[c] | masks.digitsInBox[BoxOfCell(r, c)]);
-}
-
 // Exactly one digit: false for none.
 bool IsOneDigit(unsigned digits)
 {
@@ -35,11 +29,11 @@ int FillSingleCandidates(CellButtons& cellButtons, Soduco& state, BoardMasks& ma
             int c = -1;
             if (singles != 0)
                 c = __builtin_ctz(singles);
-            else if ((empty & 0x100u) && IsOneDigit(CandidatesOf(masks, r, 8)))
+            else if ((empty & 0x100u) && IsOneDigit(masks.Candidates(r, 8)))
                 c = 8;
             if (c < 0)
                 continue;
-            const int d = __builtin_ctz(CandidatesOf(masks, r, c));
+            const int d = __builtin_ctz(masks.Candidates(r, c));
             PlaceDerivedDigit(cellButtons, state, Element(r, c, d));
             masks.Place(r, c, d);
             result = kPassProgress;

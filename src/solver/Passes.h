@@ -56,8 +56,7 @@ public:
             ++r;
         if (current_ && masks_.emptyInRow[r] != 0) {
             const int c = __builtin_ctz(masks_.emptyInRow[r]);
-            const unsigned present = masks_.digitsInRow[r] | masks_.digitsInCol[c] | masks_.digitsInBox[BoxOfCell(r, c)];
-            result = GuessAt(message, cells, state, r, c, DigitList(kDigitBits1To9 & ~present));
+            result = GuessAt(message, cells, state, r, c, DigitList(masks_.Candidates(r, c)));
         } else {
             result = GuessStep(message, cells, state, GuessCandidatesByBits);
         }
