@@ -41,6 +41,23 @@ double Median(std::vector<double> values)
     return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
+double Mean(const std::vector<double>& values)
+{
+    double sum = 0;
+    for (double v : values)
+        sum += v;
+    return values.empty() ? 0 : sum / static_cast<double>(values.size());
+}
+
+double Percentile(std::vector<double> values, double fraction)
+{
+    if (values.empty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    const size_t last = values.size() - 1;
+    return values[std::min(last, static_cast<size_t>(fraction * static_cast<double>(last) + 0.5))];
+}
+
 int AllowedCores()
 {
     cpu_set_t set;

@@ -1,5 +1,5 @@
 // Small helpers shared by the benchmark programs: the quick mode, a clock,
-// medians, the number of cores the program may run on, and the whole-process
+// medians, means and percentiles, the number of cores the program may run on, and the whole-process
 // time of a command (for yardsticks such as qqwing).
 #pragma once
 
@@ -15,6 +15,9 @@ bool Full();
 using Clock = std::chrono::steady_clock;
 double SecondsSince(Clock::time_point start);
 double Median(std::vector<double> values);
+double Mean(const std::vector<double>& values);
+// The value below which the given fraction (0..1) of the values lie.
+double Percentile(std::vector<double> values, double fraction);
 
 // The cores this process may run on (taskset narrows them).
 int AllowedCores();

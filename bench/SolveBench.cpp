@@ -4,9 +4,11 @@
 //   - a puzzle whose search runs to the iteration limit (20003 iterations)
 //     against a raw write of as many bytes as its trace, over an existing
 //     file of that size and into a new file;
-//   - the three puzzle sets, time per puzzle, beside `qqwing --solve` per
-//     puzzle over the same puzzles when qqwing is installed. The two hard
-//     sets are sampled (200 puzzles) unless KAVLET_BENCH_FULL=1.
+//   - the three puzzle sets, puzzle by puzzle, each puzzle solved by Kavlet
+//     and then by qqwing's solve() from libqqwing in this process (when
+//     libqqwing-dev is installed), printed median puzzle to median puzzle
+//     and mean to mean. The two hard sets are sampled (200 puzzles) unless
+//     KAVLET_BENCH_FULL=1.
 // Solves run in a temporary folder pair, so "../Soduco.dump" lands there.
 // Run it under taskset to pin it to fewer cores (scripts/bench-cores.sh).
 // KAVLET_BENCH_QUICK=1: a handful of puzzles and rounds only.
@@ -23,6 +25,7 @@
 #include "BoardTexts.h"
 #include "BenchTiming.h"
 #include "BruteForce.h"
+#include "QqwingSolver.h"
 #include "Puzzles.h"
 #include "TestFiles.h"
 #include "WorkDir.h"
@@ -178,61 +181,57 @@ void BM_SolveSet(benchmark::State& state, const char* fileName, bool sampled, bo
     else if (sampled && !Full())
         puzzles = SamplePuzzles(puzzles, 200);
     ScopedWorkDir dir;
-    const std::string listPath = dir.Parent() + "/puzzles.txt";
-    WritePuzzles(listPath, puzzles);
-    const std::string qqwing = FindQqwing();
+    const bool yardstick = HaveQqwingLibrary();
 
     TextDialog dialog;
     int finished = 0;
-    std::vector<double> perPuzzle;  // every puzzle of every round
-    std::vector<double> ours, theirs;  // mean per puzzle, one a round
-    const double n = static_cast<double>(puzzles.size());
+    // Every puzzle of every round, each side timed right after the other on
+    // the same puzzle, so that both meet the same load.
+    std::vector<double> ours, theirs;
     for (auto _ : state) {
         finished = 0;
-        double total = 0;
         for (const std::string& puzzle : puzzles) {
-            const double t = TimeSolve(puzzle, dialog);
-            total += t;
-            perPuzzle.push_back(t);
-            if (dialog.message.Text() == text::kTooManyTrials)
-                continue;
+            ours.push_back(TimeSolve(puzzle, dialog));
+            const bool limited = dialog.message.Text() == text::kTooManyTrials;
             // Every set puzzle has one solution; a finished search must show it.
-            if (dialog.message.Text() != text::kFinished || dialog.solutions.Text() != "1"
-                || !IsSolutionOf(JoinedCellTexts(dialog), puzzle)) {
+            if (!limited
+                && (dialog.message.Text() != text::kFinished || dialog.solutions.Text() != "1"
+                    || !IsSolutionOf(JoinedCellTexts(dialog), puzzle))) {
                 Fail(state, "wrong result for " + puzzle);
                 return;
             }
-            ++finished;
-        }
-        ours.push_back(total / n);
-        if (!qqwing.empty()) {
-            const double t = TimeCommand(qqwing, {"--solve"}, listPath);
-            if (t < 0) {
-                Fail(state, "qqwing --solve failed");
+            if (!limited)
+                ++finished;
+            if (!yardstick)
+                continue;
+            std::string solution;
+            const double t = TimeQqwingSolve(puzzle, solution);
+            if (t < 0 || !IsSolutionOf(solution, puzzle)) {
+                Fail(state, "qqwing's solve() found no solution for " + puzzle);
                 return;
             }
-            theirs.push_back(t / n);
+            theirs.push_back(t);
         }
     }
-    const double mean = Median(ours);
-    state.counters["puzzles"] = n;
+    const double median = Median(ours);
+    state.counters["puzzles"] = static_cast<double>(puzzles.size());
     state.counters["finished"] = finished;
-    state.counters["mean_ms"] = mean * 1e3;
-    std::printf("%s (%zu puzzles%s, %d cores, %zu rounds): %d finished within the iteration limit, %.3f ms per "
-                "puzzle (median of the rounds' means; median puzzle %.3f ms)\n",
-                fileName, puzzles.size(), puzzles.size() < 2000 ? ", sampled" : "", AllowedCores(), ours.size(),
-                finished, mean * 1e3, Median(perPuzzle) * 1e3);
-    if (!theirs.empty()) {
-        const double yardstick = Median(theirs);
-        state.counters["qqwing_ms"] = yardstick * 1e3;
-        state.counters["ratio"] = mean / yardstick;
-        std::printf("  qqwing --solve over the same puzzles: %.3f ms per puzzle, ratio %.2f%s; the median puzzle %.2f "
-                    "times that%s\n",
-                    yardstick * 1e3, mean / yardstick, target ? " (target <= 2.5)" : "", Median(perPuzzle) / yardstick,
-                    target ? " (target <= 3)" : "");
-    } else {
-        std::printf("  qqwing is not installed: no yardstick\n");
+    state.counters["median_ms"] = median * 1e3;
+    std::printf("%s (%zu puzzles%s, %d cores, %d rounds): %d finished within the iteration limit; GO - Solve with "
+                "its trace on the in-memory dialog, median puzzle %.3f ms, mean %.3f ms\n",
+                fileName, puzzles.size(), puzzles.size() < 2000 ? ", sampled" : "", AllowedCores(), Rounds(),
+                finished, median * 1e3, Mean(ours) * 1e3);
+    if (theirs.empty()) {
+        std::printf("  libqqwing is not installed: no yardstick\n");
+        return;
     }
+    const double yardstickMedian = Median(theirs);
+    state.counters["qqwing_median_ms"] = yardstickMedian * 1e3;
+    state.counters["median_ratio"] = median / yardstickMedian;
+    std::printf("  qqwing's solve() in this process, each puzzle right after ours: median puzzle %.3f ms, mean %.3f "
+                "ms; median to median %.2f%s, mean to mean %.2f\n",
+                yardstickMedian * 1e3, Mean(theirs) * 1e3, median / yardstickMedian, target ? " (target <= 3)" : "",
+                Mean(ours) / Mean(theirs));
 }
 
 }  // namespace

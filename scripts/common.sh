@@ -6,7 +6,7 @@
 KAVLET_RUN_PACKAGES=(cmake g++ make qt6-base-dev fonts-dejavu-core)
 # What the tests and benchmarks need besides: the test frameworks, the option
 # parser of kavlet-cli, and the programs the benchmarks time side by side.
-KAVLET_TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev libcli11-dev qqwing hyperfine xvfb xauth)
+KAVLET_TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev libcli11-dev qqwing libqqwing-dev pkg-config hyperfine xvfb xauth)
 KAVLET_FUZZ_PACKAGES=(clang libclang-rt-14-dev)
 
 kavlet_missing_packages() {
