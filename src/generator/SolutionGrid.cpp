@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "model/Houses.h"
 #include "model/Random.h"
 
 namespace {
@@ -16,11 +17,6 @@ struct FillState {
     int digit[81] = {};
     Mask row[9] = {}, col[9] = {}, box[9] = {};  // digits used
 };
-
-int BoxOf(int cell)
-{
-    return (cell / 27) * 3 + (cell % 9) / 3;
-}
 
 Mask Free(const FillState& s, int cell)
 {
@@ -100,7 +96,7 @@ Luach RandomSolutionGrid()
         int digits[9] = {1, 2, 3, 4, 5, 6, 7, 8, 9};
         ShuffleWithDraws(digits, 9);
         for (int i = 0; i < 9; ++i)
-            Set(s, 27 * (box / 3) + 3 * (box % 3) + 9 * (i / 3) + i % 3, digits[i]);
+            Set(s, Houses().cells[kBoxHouse + box][i], digits[i]);
     }
     Fill(s);  // always completes: any three diagonal boxes extend to a grid
     Luach grid;

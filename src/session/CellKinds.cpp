@@ -1,7 +1,7 @@
 #include "session/CellKinds.h"
 
 #include "board/CellText.h"
-#include "solver/BoxOfCell.h"
+#include "model/Houses.h"
 
 const char* KindName(CellKind kind)
 {
@@ -31,8 +31,7 @@ bool IsSolvedBoard(const std::string texts[81])
         if (v < 1 || v > 9)
             return false;
         const int bit = 1 << v;
-        const int houses[3] = {i / 9, 9 + i % 9, 18 + BoxOfCell(i / 9, i % 9)};
-        for (const int house : houses) {
+        for (const int house : Houses().houses[i]) {
             if (seen[house] & bit)
                 return false;
             seen[house] |= bit;

@@ -3,19 +3,17 @@
 #include <algorithm>
 
 #include "board/CellText.h"
-#include "solver/BoxOfCell.h"
+#include "model/Houses.h"
 
 namespace {
 
 // The digits 1-9 that no other cell of the cell's row, column or box holds.
 std::uint16_t CandidatesOf(const int values[81], int cell)
 {
-    const int row = cell / 9, column = cell % 9, box = BoxOfCell(row, column);
     std::uint16_t taken = 0;
-    for (int other = 0; other < 81; ++other) {
-        const int r = other / 9, c = other % 9;
-        const int v = values[other];
-        if (other != cell && v >= 1 && v <= 9 && (r == row || c == column || BoxOfCell(r, c) == box))
+    for (const int peer : Houses().peers[cell]) {
+        const int v = values[peer];
+        if (v >= 1 && v <= 9)
             taken |= static_cast<std::uint16_t>(1u << v);
     }
     return static_cast<std::uint16_t>(0x3FE & ~taken);
@@ -122,20 +120,17 @@ void CellLooks::Recompute()
         const int v = CellValue(texts_[i]);
         values[i] = v >= 1 && v <= 9 ? v : 0;
     }
-    const auto together = [](int a, int b) {
-        return a / 9 == b / 9 || a % 9 == b % 9 || BoxOfCell(a / 9, a % 9) == BoxOfCell(b / 9, b % 9);
-    };
     const int focusValue = focusCell_ >= 0 ? values[focusCell_] : 0;
     for (int i = 0; i < 81; ++i) {
         bool conflict = false;
-        for (int j = 0; j < 81 && !conflict && values[i] != 0; ++j)
-            conflict = j != i && values[j] == values[i] && together(i, j);
+        for (int k = 0; k < kPeers && !conflict && values[i] != 0; ++k)
+            conflict = values[Houses().peers[i][k]] == values[i];
         CellLook& look = wanted_[i];
         look.kind = kinds_[i];
         look.ambiguous = ambiguous_[i];
         look.conflict = conflict;
         look.highlighted = focusCell_ >= 0 && i != focusCell_
-                           && (together(i, focusCell_) || (focusValue != 0 && values[i] == focusValue));
+                           && (Sees(i, focusCell_) || (focusValue != 0 && values[i] == focusValue));
         look.description = CellDescription(texts_[i], look.kind, look.ambiguous, look.conflict);
         look.hint = hint_[i];
         look.candidates = candidatesShown_ && CellValue(texts_[i]) == 0 ? CandidatesOf(values, i) : 0;

@@ -11,7 +11,7 @@
 
 #include <cstdint>
 
-#include "solver/BoxOfCell.h"
+#include "model/Element.h"
 
 namespace {
 

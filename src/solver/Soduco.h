@@ -36,7 +36,6 @@
 #include "model/Element.h"
 #include "model/Luach.h"
 #include "model/Niple.h"
-#include "solver/BoxOfCell.h"
 
 class TraceFile;
 

@@ -12,7 +12,7 @@
 
 #include <cstdint>
 
-#include "solver/BoxOfCell.h"
+#include "model/Houses.h"
 
 namespace {
 
@@ -25,64 +25,47 @@ struct CellBoard {
     std::uint64_t word[2];
 };
 
-// The 27 houses (rows, columns, boxes) and every cell's 20 peers.
-struct Houses {
-    std::uint8_t cells[27][9];
-    std::uint8_t peers[81][20];
-    std::uint8_t housesOf[81][3];  // row, column, box
-    std::uint32_t houseBits[81];   // the same, bit h for house h
+// The houses of model/Houses.h in the forms the search reads: bits and
+// boards of cells, and the segments of the locked candidates.
+struct CounterHouses {
+    std::uint32_t houseBits[81];   // a cell's row, column and box, bit h for house h
     CellBoard peerBoard[81];       // the 20 peers as a board
     CellBoard houseBoard[27];      // the nine cells of each house as a board
     // Chutes 0-2 are the bands (rows 3k..3k+2), 3-5 the stacks; in each,
     // segments[chute][line][box] are the three cells where line meets box.
     std::uint8_t segments[6][3][3][3];
 
-    Houses()
+    CounterHouses()
     {
-        for (int i = 0; i < 9; ++i) {
-            for (int j = 0; j < 9; ++j) {
-                cells[i][j] = static_cast<std::uint8_t>(9 * i + j);
-                cells[9 + i][j] = static_cast<std::uint8_t>(9 * j + i);
-                cells[18 + i][j] = static_cast<std::uint8_t>(9 * (3 * (i / 3) + j / 3) + 3 * (i % 3) + j % 3);
-            }
-        }
+        const HouseTable& table = Houses();
         for (int chute = 0; chute < 3; ++chute) {
             for (int line = 0; line < 3; ++line) {
                 for (int box = 0; box < 3; ++box) {
                     for (int k = 0; k < 3; ++k) {
                         const int r = 3 * chute + line, c = 3 * box + k;
-                        segments[chute][line][box][k] = static_cast<std::uint8_t>(9 * r + c);
-                        segments[3 + chute][line][box][k] = static_cast<std::uint8_t>(9 * c + r);
+                        segments[chute][line][box][k] = static_cast<std::uint8_t>(table.cells[kRowHouse + r][c]);
+                        segments[3 + chute][line][box][k] = static_cast<std::uint8_t>(table.cells[kColumnHouse + r][c]);
                     }
                 }
             }
         }
-        for (int h = 0; h < 27; ++h) {
+        for (int h = 0; h < kHouses; ++h) {
             houseBoard[h] = CellBoard{{0, 0}};
-            for (const std::uint8_t cell : cells[h])
+            for (const int cell : table.cells[h])
                 houseBoard[h].word[cell / 64] |= std::uint64_t{1} << (cell % 64);
         }
         for (int cell = 0; cell < 81; ++cell) {
-            const int r = cell / 9, c = cell % 9;
-            housesOf[cell][0] = static_cast<std::uint8_t>(r);
-            housesOf[cell][1] = static_cast<std::uint8_t>(9 + c);
-            housesOf[cell][2] = static_cast<std::uint8_t>(18 + BoxOfCell(r, c));
-            houseBits[cell] = 1u << housesOf[cell][0] | 1u << housesOf[cell][1] | 1u << housesOf[cell][2];
-            int n = 0;
+            houseBits[cell] = 0;
+            for (const int h : table.houses[cell])
+                houseBits[cell] |= 1u << h;
             peerBoard[cell] = CellBoard{{0, 0}};
-            for (int other = 0; other < 81; ++other) {
-                const int orow = other / 9, ocol = other % 9;
-                const bool sameBox = orow / 3 == r / 3 && ocol / 3 == c / 3;
-                if (other != cell && (orow == r || ocol == c || sameBox)) {
-                    peers[cell][n++] = static_cast<std::uint8_t>(other);
-                    peerBoard[cell].word[other / 64] |= std::uint64_t{1} << (other % 64);
-                }
-            }
+            for (const int other : table.peers[cell])
+                peerBoard[cell].word[other / 64] |= std::uint64_t{1} << (other % 64);
         }
     }
 };
 
-const Houses kHouses;
+const CounterHouses kCounterHouses;
 
 // Candidate counts by table: a plain build has no popcount instruction.
 struct CandidateCounts {
@@ -135,7 +118,7 @@ void ForgetCandidates(Grid& grid, int cell, Mask bits)
     for (; bits != 0; bits = static_cast<Mask>(bits & (bits - 1))) {
         const int k = __builtin_ctz(bits);
         grid.holders[k].word[cell / 64] &= ~cellBit;
-        grid.lost[k] |= kHouses.houseBits[cell];
+        grid.lost[k] |= kCounterHouses.houseBits[cell];
     }
 }
 
@@ -160,11 +143,11 @@ bool Place(Grid& grid, int cell, Mask bit)
         --grid.open;
         const Mask digit = grid.candidates[next];
         const int k = __builtin_ctz(digit);
-        grid.settled[k] |= kHouses.houseBits[next];
+        grid.settled[k] |= kCounterHouses.houseBits[next];
         // The peers that hold the digit, in ascending order as the peer list.
         CellBoard& holders = grid.holders[k];
         std::uint32_t losingHouses = 0;
-        const CellBoard& peers = kHouses.peerBoard[next];
+        const CellBoard& peers = kCounterHouses.peerBoard[next];
         for (int w = 0; w < 2; ++w) {
             std::uint64_t losing = holders.word[w] & peers.word[w];
             holders.word[w] &= ~peers.word[w];
@@ -172,7 +155,7 @@ bool Place(Grid& grid, int cell, Mask bit)
                 const int peer = 64 * w + __builtin_ctzll(losing);
                 Mask& set = grid.candidates[peer];
                 set = static_cast<Mask>(set & ~digit);
-                losingHouses |= kHouses.houseBits[peer];
+                losingHouses |= kCounterHouses.houseBits[peer];
                 if (set == 0)
                     return false;
                 if (AtMostOneCandidate(set))
@@ -203,7 +186,7 @@ bool PlaceHiddenSingles(Grid& grid)
             grid.lost[k] &= grid.lost[k] - 1;
             if (grid.settled[k] & (1u << h))
                 continue;
-            const CellBoard& house = kHouses.houseBoard[h];
+            const CellBoard& house = kCounterHouses.houseBoard[h];
             const std::uint64_t low = holders.word[0] & house.word[0];
             const std::uint64_t high = holders.word[1] & house.word[1];
             if ((low | high) == 0)
@@ -251,7 +234,7 @@ int RemoveLockedCandidates(Grid& grid)
 {
     bool changed = false;
     for (int chute = 0; chute < 6; ++chute) {
-        const std::uint8_t(*segments)[3][3] = kHouses.segments[chute];
+        const std::uint8_t(*segments)[3][3] = kCounterHouses.segments[chute];
         Mask set[3][3];
         for (int line = 0; line < 3; ++line) {
             for (int box = 0; box < 3; ++box) {

@@ -1,7 +1,7 @@
 // BoxOfCell: the box that holds a cell, numbered 0..8 row-major.
 #include <gtest/gtest.h>
 
-#include "solver/BoxOfCell.h"
+#include "model/Element.h"
 
 TEST(BoxOfCell, GivesTheBoxNumber)
 {
@@ -30,4 +30,13 @@ TEST(BoxOfCell, EveryCellHasTheBoxOfItsBandAndStack)
     }
     for (int count : cellsInBox)
         EXPECT_EQ(count, 9);
+}
+
+// BoxOfCell is the box coordinate of BoxOf(3, 3) counted by LinearIndex(3, 3).
+TEST(BoxOfCell, AgreesWithTheElementsBoxOf)
+{
+    for (int r = 0; r < 9; ++r) {
+        for (int c = 0; c < 9; ++c)
+            EXPECT_EQ(BoxOfCell(r, c), Element(r, c, 0).BoxOf(3, 3).LinearIndex(3, 3)) << r << ", " << c;
+    }
 }
