@@ -20,17 +20,19 @@ Soduco::Soduco()
 
 Soduco::Soduco(const Soduco& other)
 {
-    CopyFrom(other);
+    CopyFrom(other, kStackSize);
 }
 
 Soduco& Soduco::operator=(const Soduco& other)
 {
-    if (this != &other)
-        CopyFrom(other);
+    if (this != &other) {
+        const int aboveTop = other.iptElements + 2 < kStackSize ? other.iptElements + 2 : kStackSize;
+        CopyFrom(other, aboveTop > kSolveEntries ? aboveTop : kSolveEntries);
+    }
     return *this;
 }
 
-void Soduco::CopyFrom(const Soduco& other)
+void Soduco::CopyFrom(const Soduco& other, int entries)
 {
     // The solve loop takes copies of its working state: the int arrays go
     // by memcpy rather than member by member through the defaulted operators
@@ -53,8 +55,6 @@ void Soduco::CopyFrom(const Soduco& other)
     n_solutions = other.n_solutions;
     dumpFile = other.dumpFile;
     guessJustPopped = other.guessJustPopped;
-    const int aboveTop = other.iptElements + 2 < kStackSize ? other.iptElements + 2 : kStackSize;
-    const int entries = aboveTop > kSolveEntries ? aboveTop : kSolveEntries;
     for (int i = 0; i < entries; ++i) {
         const Element& from = other.elements[i];
         elements[i].Set(from.row, from.col, from.value);

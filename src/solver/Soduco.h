@@ -50,9 +50,10 @@ public:
     static constexpr int kSolveEntries = 81;
 
     Soduco();
-    // A copy and an assignment copy the same: everything but the stack
-    // entries that nothing reads, those above both entry 80 and the slot
-    // above the top (a push overwrites them before they are shown).
+    // A copy takes every field and all kStackSize stack entries. An
+    // assignment, which the solve loop runs every iteration, takes the
+    // entries a solve reads: 0..80 and the slot above the top; the target
+    // keeps the others.
     Soduco(const Soduco& other);
     Soduco& operator=(const Soduco& other);
     virtual ~Soduco() = default;            // leaves dumpFile open
@@ -120,7 +121,8 @@ public:
     bool guessJustPopped = false;
 
 private:
-    void CopyFrom(const Soduco& other);
+    // Every field but the stack, then stack entries 0..entries-1.
+    void CopyFrom(const Soduco& other, int entries);
 };
 
 // The operations every step of a solve runs, many times an iteration.

@@ -133,9 +133,9 @@ TEST(Soduco, EqualityIgnoresOnlyTheSolutionCount)
     EXPECT_TRUE(a == beyond);
 }
 
-// A copy and an assignment copy the same entries: 0..80, and beyond them
-// up to the slot above the top, which the trace shows and Unwind reads.
-TEST(Soduco, CopyAndAssignmentAgreeOnTheEntriesRead)
+// An assignment copies entries 0..80 and beyond them up to the slot above
+// the top, which the trace shows and Unwind reads; a copy all of them.
+TEST(Soduco, AssignmentCopiesTheEntriesReadAndACopyAllOfThem)
 {
     struct Case {
         int top;     // iptElements of the source
@@ -167,6 +167,8 @@ TEST(Soduco, CopyAndAssignmentAgreeOnTheEntriesRead)
                 ASSERT_EQ(copy->elements[i], source.elements[i]) << "entry " << i;
         }
         EXPECT_EQ(assigned.elements[200], c.copied ? Element(4, 5, 6) : Element(8, 8, 8));
-        EXPECT_EQ(constructed.elements[200], c.copied ? Element(4, 5, 6) : Element(-1, -1, -1));
+        for (int i = 0; i < Soduco::kStackSize; ++i)
+            ASSERT_EQ(constructed.elements[i], source.elements[i]) << "entry " << i;
+        EXPECT_EQ(constructed.elements[200], Element(4, 5, 6));
     }
 }
