@@ -8,6 +8,7 @@
 
 #include "cli/GradedGenerateSubcommand.h"
 #include "cli/RateSubcommand.h"
+#include "cli/SearchSubcommand.h"
 #include "cli/Subcommands.h"
 #include "io/ProcessSignals.h"
 
@@ -92,8 +93,17 @@ int main(int argc, char** argv)
     generateCommand->add_option("--count", generate.count, "How many puzzles (default 1)")->check(CLI::NonNegativeNumber);
     generateCommand->add_flag("--with-seed", generate.withSeed, "Put each puzzle's seed and a tab before it");
 
+    CLI::App* searchCommand = app.add_subcommand(
+        "search", "Search the neighbourhoods of hard puzzles for harder ones: writes each new puzzle of the ER "
+                  "asked, its ER, EP, ED, hardest technique, start and step, tab-separated, as it is found");
+    AddCommonOptions(*searchCommand, common);
+    SearchOptions search;
+    AddSearchOptions(*searchCommand, search);
+
     try {
         app.parse(argc, argv);
+        if (searchCommand->parsed())
+            CheckSearchOptions(search);
         if (generateCommand->parsed() && generate.count > 0 && seed + (generate.count - 1) > INT_MAX)
             throw CLI::ValidationError("--count", "the last seed would pass " + std::to_string(INT_MAX));
         if (generateCommand->parsed())
@@ -108,6 +118,8 @@ int main(int argc, char** argv)
         return RunSolve(common, solve);
     if (rateCommand->parsed())
         return RunRate(common, rate);
+    if (searchCommand->parsed())
+        return RunSearch(common, search);
     if (GradedAsked(graded)) {
         generate.seed = static_cast<int>(seed);
         return RunGradedGenerate(common, generate, graded);
