@@ -84,7 +84,7 @@ void BM_CheckInDialog(benchmark::State& state, CKavletDlg* dialog)
         return;
     }
     CheckInDialog(*dialog, *check, puzzles.front());
-    if (dialog->Message().GetText() != text::CheckMessage(1, kCheckCap - 1)) {
+    if (dialog->Message().GetText() != text::CheckText(1, kCheckCap - 1)) {
         g_failed = true;
         state.SkipWithError("Check puzzle did not find the one solution");
         return;

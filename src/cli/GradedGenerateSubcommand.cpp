@@ -4,6 +4,7 @@
 
 #include "cli/OrderedRun.h"
 #include "model/BoardLine.h"
+#include "model/Texts.h"
 
 namespace {
 
@@ -114,7 +115,7 @@ std::string GradedPuzzleLine(const GradedGenerateOptions& options, int seed, boo
         line += '\t';
         line += LevelName(made.rating.level);
         line += '\t';
-        line += TenthsText(made.rating.scoreTenths);
+        line += text::TenthsText(made.rating.scoreTenths);
         line += '\t';
         line += NameOf(made.rating.hardest);
     }

@@ -5,6 +5,7 @@
 #include "cli/RunLines.h"
 #include "logic/Rating.h"
 #include "model/BoardLine.h"
+#include "model/Texts.h"
 
 void RateItem(const InputLine& item, bool explain, ItemResult& result)
 {
@@ -28,7 +29,7 @@ void RateItem(const InputLine& item, bool explain, ItemResult& result)
         result.out += '\t';
         result.out += LevelName(rating.level);
         result.out += '\t';
-        result.out += TenthsText(rating.scoreTenths);
+        result.out += text::TenthsText(rating.scoreTenths);
         result.out += '\t';
         result.out += NameOf(rating.hardest);
         result.out += '\t';

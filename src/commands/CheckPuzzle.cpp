@@ -32,7 +32,7 @@ PuzzleCheck Check(DialogControls& dialog, Luach& board, Luach& solution)
             check.ambiguous[i] = result.first.cells[i] != result.second.cells[i];
     }
     solution = result.first;
-    dialog.Message().SetText(text::CheckMessage(result.count, kShownCap));
+    dialog.Message().SetText(text::CheckText(result.count, kShownCap));
     dialog.Solutions().SetText(std::to_string(result.count < kShownCap ? result.count : kShownCap));
     dialog.Solutions().Refresh();
     return check;

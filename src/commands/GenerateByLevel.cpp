@@ -7,8 +7,7 @@
 
 std::string GeneratedMessage(const Rating& rating, int seed)
 {
-    return std::string(text::kGeneratedHead) + LevelName(rating.level) + ", " + TenthsText(rating.scoreTenths) + " ("
-           + NameOf(rating.hardest) + "), seed " + std::to_string(seed) + ".";
+    return text::GeneratedText(LevelName(rating.level), rating.scoreTenths, NameOf(rating.hardest), seed);
 }
 
 GradedPuzzle OnGenerateByLevel(DialogControls& dialog, Level level, Symmetry symmetry)
@@ -19,7 +18,7 @@ GradedPuzzle OnGenerateByLevel(DialogControls& dialog, Level level, Symmetry sym
     request.symmetry = symmetry;
     const GradedPuzzle made = GenerateGraded(request);
     if (!made.found) {
-        dialog.Message().SetText(text::kGeneratedNone + std::to_string(request.seed) + ".");
+        dialog.Message().SetText(text::NoPuzzleGeneratedText(request.seed));
         return made;
     }
     WriteGrid(made.puzzle, dialog.Cells());

@@ -33,7 +33,7 @@ std::string WholeStep(const Hint& hint)
 {
     if (hint.outcome != Hint::Outcome::Step)
         return hint.second;
-    return "Hint: " + OneLine(hint.second);
+    return text::HintText(OneLine(hint.second));
 }
 
 }  // namespace

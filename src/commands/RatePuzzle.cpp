@@ -17,7 +17,7 @@ void OnRatePuzzle(DialogControls& dialog)
     switch (rating.outcome) {
     case Rating::Outcome::Rated:
         dialog.Message().SetText(
-            text::RateMessage(LevelName(rating.level), rating.scoreTenths, NameOf(rating.hardest), rating.steps));
+            text::RateText(LevelName(rating.level), rating.scoreTenths, NameOf(rating.hardest), rating.steps));
         break;
     case Rating::Outcome::NotUnique:
         dialog.Message().SetText(text::kRateNotUnique);

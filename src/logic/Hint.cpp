@@ -4,6 +4,7 @@
 
 #include "logic/Houses.h"
 #include "logic/Ladder.h"
+#include "model/Texts.h"
 #include "solver/SolutionCounter.h"
 
 namespace {
@@ -14,12 +15,9 @@ constexpr int kMostSteps = 81 * 9;
 std::string FirstRung(const Step& step)
 {
     if (step.technique == Technique::Search)
-        return "Hint: no technique goes on from here; the next digit needs a search, try " +
-               CellName(step.placements.front().cell) + ".";
-    std::string text = std::string("Hint: look for ") + InfoOf(step.technique).lookFor;
-    if (!step.houses.empty())
-        text += " in " + HouseWords(step.houses.front());
-    return text + ".";
+        return text::HintSearchText(CellName(step.placements.front().cell));
+    return text::HintLookForText(InfoOf(step.technique).lookFor,
+                                 step.houses.empty() ? std::string() : HouseWords(step.houses.front()));
 }
 
 int Culprit(const Luach& board, const std::vector<int>& typed)
@@ -48,23 +46,21 @@ Hint MakeHint(const Luach& board, const std::vector<int>& typed)
     if (count.count == 0) {
         hint.outcome = Hint::Outcome::NoSolution;
         hint.culprit = valid ? Culprit(board, typed) : -1;
-        hint.first = "Hint: this board has no solution.";
+        hint.first = text::kHintNoSolution;
         hint.second = hint.culprit < 0 ? hint.first
-                                       : "Hint: this board has no solution; without the " +
-                                             std::to_string(board.cells[hint.culprit]) + " in " +
-                                             CellName(hint.culprit) + " it has one.";
+                                       : text::HintCulpritText(board.cells[hint.culprit], CellName(hint.culprit));
         return hint;
     }
     if (count.count > 1) {
         hint.outcome = Hint::Outcome::NotUnique;
-        hint.first = hint.second = "Hint: this board has more than one solution.";
+        hint.first = hint.second = text::kHintNotUnique;
         return hint;
     }
     CandidateGrid grid;
     grid.Reset(board);
     if (grid.Solved()) {
         hint.outcome = Hint::Outcome::Solved;
-        hint.first = hint.second = "Hint: the board is solved.";
+        hint.first = hint.second = text::kHintSolved;
         return hint;
     }
     hint.outcome = Hint::Outcome::Step;

@@ -10,7 +10,6 @@
 // those that also take locked candidates (+) at the top.
 #include "logic/Technique.h"
 
-#include <cstdio>
 
 namespace {
 
@@ -124,10 +123,3 @@ const TechniqueInfo& InfoOf(Technique technique)
     return kTable[index < sizeof kTable / sizeof kTable[0] ? index : static_cast<size_t>(Technique::Search)];
 }
 
-std::string TenthsText(int tenths)
-{
-    char text[32];
-    std::snprintf(text, sizeof text, "%s%d.%d", tenths < 0 ? "-" : "", (tenths < 0 ? -tenths : tenths) / 10,
-                  (tenths < 0 ? -tenths : tenths) % 10);
-    return text;
-}

@@ -99,6 +99,3 @@ const TechniqueInfo& InfoOf(Technique technique);
 inline const char* NameOf(Technique technique) { return InfoOf(technique).name; }
 inline Level LevelOf(Technique technique) { return InfoOf(technique).level; }
 inline int WeightOf(Technique technique) { return InfoOf(technique).weightTenths; }
-
-// A weight in tenths as text with one decimal: 23 -> "2.3".
-std::string TenthsText(int tenths);

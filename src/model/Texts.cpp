@@ -2,7 +2,7 @@
 
 namespace text {
 
-std::string CheckMessage(int count, int shownCap)
+std::string CheckText(int count, int shownCap)
 {
     if (count == 0)
         return kCheckNoSolution;
@@ -13,10 +13,48 @@ std::string CheckMessage(int count, int shownCap)
     return kCheckHead + std::to_string(count) + kCheckTail;
 }
 
-std::string RateMessage(const std::string& level, int scoreTenths, const std::string& technique, int steps)
+std::string TenthsText(int tenths)
 {
-    return kRateHead + level + ", " + std::to_string(scoreTenths / 10) + "." + std::to_string(scoreTenths % 10) + " (" +
-           technique + "), " + std::to_string(steps) + (steps == 1 ? " step." : " steps.");
+    const int size = tenths < 0 ? -tenths : tenths;
+    return (tenths < 0 ? "-" : "") + std::to_string(size / 10) + "." + std::to_string(size % 10);
+}
+
+std::string RateText(const std::string& level, int scoreTenths, const std::string& technique, int steps)
+{
+    return kRateHead + level + ", " + TenthsText(scoreTenths) + " (" + technique + "), " + std::to_string(steps) +
+           (steps == 1 ? " step." : " steps.");
+}
+
+std::string HintText(const std::string& words)
+{
+    return kHintHead + words;
+}
+
+std::string HintLookForText(const std::string& lookFor, const std::string& where)
+{
+    return HintText("look for " + lookFor + (where.empty() ? "" : " in " + where) + ".");
+}
+
+std::string HintSearchText(const std::string& cell)
+{
+    return HintText("no technique goes on from here; the next digit needs a search, try " + cell + ".");
+}
+
+std::string HintCulpritText(int digit, const std::string& cell)
+{
+    return HintText("this board has no solution; without the " + std::to_string(digit) + " in " + cell +
+                    " it has one.");
+}
+
+std::string GeneratedText(const std::string& level, int scoreTenths, const std::string& technique, int seed)
+{
+    return kGeneratedHead + level + ", " + TenthsText(scoreTenths) + " (" + technique + "), seed " +
+           std::to_string(seed) + ".";
+}
+
+std::string NoPuzzleGeneratedText(int seed)
+{
+    return kGeneratedNone + std::to_string(seed) + ".";
 }
 
 }  // namespace text

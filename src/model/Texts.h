@@ -35,20 +35,37 @@ inline constexpr char kCheckTail[] = " solutions.";
 inline constexpr char kCheckMoreThan1008[] = "Check: more than 1008 solutions.";
 // "Check: N solutions." for N >= 2, "Check: more than N solutions." above
 // shownCap.
-std::string CheckMessage(int count, int shownCap);
+std::string CheckText(int count, int shownCap);
+
+// A score in tenths as the program shows it: 42 is "4.2", -5 is "-0.5".
+std::string TenthsText(int tenths);
 
 // Rate puzzle: "Rate: Hard, 4.2 (XY-Wing), 31 steps."
 inline constexpr char kRateHead[] = "Rate: ";
 inline constexpr char kRateNotUnique[] = "Rate: not unique.";
 inline constexpr char kRateNoSolution[] = "Rate: no solution.";
-std::string RateMessage(const std::string& level, int scoreTenths, const std::string& technique, int steps);
+std::string RateText(const std::string& level, int scoreTenths, const std::string& technique, int steps);
 
-// What every hint says begins so.
+// Hint. Every hint begins with kHintHead.
 inline constexpr char kHintHead[] = "Hint: ";
+inline constexpr char kHintNoSolution[] = "Hint: this board has no solution.";
+inline constexpr char kHintNotUnique[] = "Hint: this board has more than one solution.";
+inline constexpr char kHintSolved[] = "Hint: the board is solved.";
+// "Hint: " and the words of the hint.
+std::string HintText(const std::string& words);
+// "Hint: look for a hidden single in box 5."; where may be empty.
+std::string HintLookForText(const std::string& lookFor, const std::string& where);
+// "Hint: no technique goes on from here; the next digit needs a search, try r5c7."
+std::string HintSearchText(const std::string& cell);
+// "Hint: this board has no solution; without the 4 in r5c7 it has one."
+std::string HintCulpritText(int digit, const std::string& cell);
 
-// Generate by level: "Generated: Hard, 4.4 (XYZ-Wing), seed 42."
+// Generate by level: "Generated: Hard, 4.4 (XYZ-Wing), seed 42.", or
+// "Generated: no puzzle found, seed 42."
 inline constexpr char kGeneratedHead[] = "Generated: ";
 inline constexpr char kGeneratedNone[] = "Generated: no puzzle found, seed ";
+std::string GeneratedText(const std::string& level, int scoreTenths, const std::string& technique, int seed);
+std::string NoPuzzleGeneratedText(int seed);
 
 // Save, when the board held marks.
 inline constexpr char kSaveMarkedCellsAsZero[] = "Save: marked cells written as 0.";

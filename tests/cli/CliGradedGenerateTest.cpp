@@ -13,6 +13,7 @@
 #include "commands/GenerateByLevel.h"
 #include "controls/TextControls.h"
 #include "model/BoardLine.h"
+#include "model/Texts.h"
 #include "solver/SolutionCounter.h"
 
 namespace {
@@ -48,7 +49,7 @@ Rating ExpectRatingFields(const std::vector<std::string>& fields)
     EXPECT_EQ(CountSolutions(puzzle, 2).count, 1) << fields[1];
     rating = RatePuzzle(puzzle);
     EXPECT_EQ(fields[2], LevelName(rating.level));
-    EXPECT_EQ(fields[3], TenthsText(rating.scoreTenths));
+    EXPECT_EQ(fields[3], text::TenthsText(rating.scoreTenths));
     EXPECT_EQ(fields[4], NameOf(rating.hardest));
     return rating;
 }

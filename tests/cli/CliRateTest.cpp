@@ -13,6 +13,7 @@
 #include "WorkDir.h"
 #include "logic/Rating.h"
 #include "model/BoardLine.h"
+#include "model/Texts.h"
 
 namespace {
 
@@ -45,7 +46,7 @@ std::string Expected(const std::string& puzzle, std::vector<Step>* path = nullpt
     case Rating::Outcome::Rated:
         break;
     }
-    return puzzle + "\t" + LevelName(rating.level) + "\t" + TenthsText(rating.scoreTenths) + "\t" +
+    return puzzle + "\t" + LevelName(rating.level) + "\t" + text::TenthsText(rating.scoreTenths) + "\t" +
            NameOf(rating.hardest) + "\t" + std::to_string(rating.steps);
 }
 

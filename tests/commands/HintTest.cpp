@@ -128,7 +128,7 @@ TEST(RatePuzzle, SaysTheRatingOrWhyThereIsNone)
     const Rating rating = RatePuzzle(board);
     ASSERT_EQ(rating.outcome, Rating::Outcome::Rated);
     EXPECT_EQ(dialog.message.Text(),
-              text::RateMessage(LevelName(rating.level), rating.scoreTenths, NameOf(rating.hardest), rating.steps));
+              text::RateText(LevelName(rating.level), rating.scoreTenths, NameOf(rating.hardest), rating.steps));
 
     EnterBoard(dialog, "");
     OnRatePuzzle(dialog);

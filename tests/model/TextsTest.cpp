@@ -40,17 +40,44 @@ TEST(Texts, SpellTheMessagesExactly)
 
 TEST(Texts, CheckMessagesFollowTheCount)
 {
-    EXPECT_EQ(text::CheckMessage(0, 1008), "Check: no solution.");
-    EXPECT_EQ(text::CheckMessage(1, 1008), "Check: one solution.");
-    EXPECT_EQ(text::CheckMessage(2, 1008), "Check: 2 solutions.");
-    EXPECT_EQ(text::CheckMessage(1008, 1008), "Check: 1008 solutions.");
-    EXPECT_EQ(text::CheckMessage(1009, 1008), text::kCheckMoreThan1008);
+    EXPECT_EQ(text::CheckText(0, 1008), "Check: no solution.");
+    EXPECT_EQ(text::CheckText(1, 1008), "Check: one solution.");
+    EXPECT_EQ(text::CheckText(2, 1008), "Check: 2 solutions.");
+    EXPECT_EQ(text::CheckText(1008, 1008), "Check: 1008 solutions.");
+    EXPECT_EQ(text::CheckText(1009, 1008), text::kCheckMoreThan1008);
 }
 
 TEST(Texts, RateMessagesGiveTheScoreToOneDecimal)
 {
-    EXPECT_EQ(text::RateMessage("Hard", 42, "XY-Wing", 31), "Rate: Hard, 4.2 (XY-Wing), 31 steps.");
-    EXPECT_EQ(text::RateMessage("Easy", 10, "Full house", 1), "Rate: Easy, 1.0 (Full house), 1 step.");
+    EXPECT_EQ(text::RateText("Hard", 42, "XY-Wing", 31), "Rate: Hard, 4.2 (XY-Wing), 31 steps.");
+    EXPECT_EQ(text::RateText("Easy", 10, "Full house", 1), "Rate: Easy, 1.0 (Full house), 1 step.");
     EXPECT_EQ(text::kRateNotUnique, std::string("Rate: not unique."));
     EXPECT_EQ(text::kRateNoSolution, std::string("Rate: no solution."));
+}
+
+TEST(Texts, TenthsTextGivesOneDecimal)
+{
+    const std::pair<int, const char*> cases[] = {{0, "0.0"}, {5, "0.5"}, {10, "1.0"},  {42, "4.2"},
+                                                 {100, "10.0"}, {-5, "-0.5"}, {-42, "-4.2"}};
+    for (const auto& [tenths, shown] : cases)
+        EXPECT_EQ(text::TenthsText(tenths), shown) << tenths;
+}
+
+TEST(Texts, HintTextsBeginWithTheHead)
+{
+    EXPECT_EQ(text::HintText("r1c1=5"), "Hint: r1c1=5");
+    EXPECT_EQ(text::HintLookForText("a hidden single", "box 5"), "Hint: look for a hidden single in box 5.");
+    EXPECT_EQ(text::HintLookForText("a BUG+1", ""), "Hint: look for a BUG+1.");
+    EXPECT_EQ(text::HintSearchText("r5c7"),
+              "Hint: no technique goes on from here; the next digit needs a search, try r5c7.");
+    EXPECT_EQ(text::HintCulpritText(4, "r5c7"), "Hint: this board has no solution; without the 4 in r5c7 it has one.");
+    for (const std::string fixed : {text::kHintNoSolution, text::kHintNotUnique, text::kHintSolved})
+        EXPECT_EQ(fixed.rfind(text::kHintHead, 0), 0u) << fixed;
+}
+
+TEST(Texts, GeneratedTextsNameTheSeed)
+{
+    EXPECT_EQ(text::GeneratedText("Hard", 44, "XYZ-Wing", 42), "Generated: Hard, 4.4 (XYZ-Wing), seed 42.");
+    EXPECT_EQ(text::GeneratedText("Easy", 12, "Hidden single", -3), "Generated: Easy, 1.2 (Hidden single), seed -3.");
+    EXPECT_EQ(text::NoPuzzleGeneratedText(7), "Generated: no puzzle found, seed 7.");
 }
