@@ -5,8 +5,10 @@
 # What building and running the program needs.
 KAVLET_RUN_PACKAGES=(cmake g++ make qt6-base-dev fonts-dejavu-core)
 # What the tests and benchmarks need besides: the test frameworks, the option
-# parser of kavlet-cli, and the programs the benchmarks time side by side.
-KAVLET_TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev libcli11-dev qqwing libqqwing-dev pkg-config hyperfine xvfb xauth)
+# parser of kavlet-cli, the programs the benchmarks time side by side, and
+# the tools of the recipes for many machines (ssh, GNU parallel, Slurm).
+KAVLET_TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev libcli11-dev qqwing libqqwing-dev pkg-config hyperfine xvfb xauth
+    openssh-server openssh-client parallel slurm-wlm munge)
 KAVLET_FUZZ_PACKAGES=(clang libclang-rt-14-dev)
 
 kavlet_missing_packages() {
