@@ -19,6 +19,7 @@
 #include "generator/GradedGenerator.h"
 #include "logic/Rating.h"
 #include "model/BoardLine.h"
+#include "model/Texts.h"
 #include "solver/SolutionCounter.h"
 
 namespace {
@@ -68,7 +69,7 @@ std::string FindLine(const SearchFind& find)
     std::string line = FormatBoardLine(find.puzzle);
     for (int tenths : {find.grade.er, find.grade.ep, find.grade.ed}) {
         line += '\t';
-        line += TenthsText(tenths);
+        line += text::TenthsText(tenths);
     }
     line += '\t';
     line += find.grade.hardest;
@@ -148,7 +149,7 @@ public:
         char text[160];
         std::snprintf(text, sizeof text, "search: %lld tried, %.0f rated a second, best ER %s",
                       search.StepsDone(), static_cast<double>(search.Graded()) / seconds,
-                      pool.empty() ? "-" : TenthsText(pool.front().grade.er).c_str());
+                      pool.empty() ? "-" : text::TenthsText(pool.front().grade.er).c_str());
         std::string line = "\r";
         line += text;
         if (line.size() < shown_)

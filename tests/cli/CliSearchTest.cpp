@@ -16,6 +16,7 @@
 #include "cli/SearchSubcommand.h"
 #include "logic/Technique.h"
 #include "model/BoardLine.h"
+#include "model/Texts.h"
 #include "solver/SolutionCounter.h"
 
 namespace {
@@ -86,9 +87,9 @@ TEST(CliSearch, EachLineIsANewProperPuzzleWithItsOwnGrade)
         seen.push_back(fields[0]);
         PuzzleGrade grade;
         ASSERT_TRUE(SearchGrade(puzzle, grade));
-        EXPECT_EQ(fields[1], TenthsText(grade.er));
-        EXPECT_EQ(fields[2], TenthsText(grade.ep));
-        EXPECT_EQ(fields[3], TenthsText(grade.ed));
+        EXPECT_EQ(fields[1], text::TenthsText(grade.er));
+        EXPECT_EQ(fields[2], text::TenthsText(grade.ep));
+        EXPECT_EQ(fields[3], text::TenthsText(grade.ed));
         EXPECT_EQ(fields[4], grade.hardest);
         EXPECT_GE(grade.er, 30);
         const long long origin = std::stoll(fields[5]);
