@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "cli/GradedGenerateSubcommand.h"
+#include "cli/PrintSubcommand.h"
 #include "cli/RateSubcommand.h"
 #include "cli/SearchSubcommand.h"
 #include "cli/Subcommands.h"
@@ -100,10 +101,16 @@ int main(int argc, char** argv)
     SearchOptions search;
     AddSearchOptions(*searchCommand, search);
 
+    PrintOptions print;
+    CLI::App* printCommand = AddPrintCommand(app, print);
+    AddCommonOptions(*printCommand, common);
+
     try {
         app.parse(argc, argv);
         if (searchCommand->parsed())
             CheckSearchOptions(search);
+        if (printCommand->parsed())
+            CheckPrintChoice(*printCommand, print);
         if (generateCommand->parsed() && generate.count > 0 && seed + (generate.count - 1) > INT_MAX)
             throw CLI::ValidationError("--count", "the last seed would pass " + std::to_string(INT_MAX));
         if (generateCommand->parsed())
@@ -120,6 +127,8 @@ int main(int argc, char** argv)
         return RunRate(common, rate);
     if (searchCommand->parsed())
         return RunSearch(common, search);
+    if (printCommand->parsed())
+        return RunPrint(common, print);
     if (GradedAsked(graded)) {
         generate.seed = static_cast<int>(seed);
         return RunGradedGenerate(common, generate, graded);

@@ -20,7 +20,7 @@ namespace fs = std::filesystem;
 // Two pairs stand side by side and may not include each other: controls
 // and io, cli and ui.
 const std::vector<std::string> kLayersFromTheBottom = {
-    "base", "model", "controls", "io", "solver", "logic", "generator", "board", "commands", "session", "cli", "ui",
+    "base", "model", "formats", "controls", "io", "solver", "logic", "generator", "board", "commands", "session", "cli", "ui",
 };
 const std::vector<std::pair<std::string, std::string>> kSideBySide = {{"controls", "io"}, {"cli", "ui"}};
 
@@ -59,6 +59,7 @@ const std::vector<std::pair<std::regex, std::string>> kOutsideHeaders = {
     {std::regex(R"(^<filesystem>$)"), "io"},
     {std::regex(R"(^<[a-z]*intrin\.h>$)"), "base"},
     {std::regex(R"(^<CLI/.*>$)"), "cli"},
+    {std::regex(R"(^<zlib\.h>$)"), "formats"},
 };
 
 struct Include {
