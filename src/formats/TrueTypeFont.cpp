@@ -165,15 +165,25 @@ bool ParseTrueTypeFont(std::string bytes, TrueTypeFont& font, std::string& error
     font.descent = read.S16(hhea.offset + 6);
     const unsigned metrics = read.U16(hhea.offset + 34);
     font.italicAngle = static_cast<int>(static_cast<std::int32_t>(read.U32(post.offset + 4)) / 65536);
-    font.capHeight = font.ascent;
-    if (os2.found && read.U16(os2.offset) >= 2)
-        font.capHeight = read.S16(os2.offset + 88);
     font.postScriptName = PostScriptName(read, name);
     std::array<unsigned, 256> glyphs{};
     if (read.bad || font.unitsPerEm < 16 || metrics == 0 || !MapLatin1(read, cmap, glyphs) ||
         font.postScriptName.empty()) {
         error = "the font's tables are damaged";
         return false;
+    }
+    // The cap height of OS/2 from its version 2; before, the top of "H".
+    const Table loca = FindTable(read, "loca");
+    const Table glyf = FindTable(read, "glyf");
+    font.capHeight = font.ascent;
+    if (os2.found && read.U16(os2.offset) >= 2) {
+        font.capHeight = read.S16(os2.offset + 88);
+    } else if (loca.found && glyf.found && glyphs['H'] != 0) {
+        const bool longOffsets = read.S16(head.offset + 50) == 1;
+        const size_t at = longOffsets ? read.U32(loca.offset + 4 * static_cast<size_t>(glyphs['H']))
+                                      : 2 * static_cast<size_t>(read.U16(loca.offset + 2 * static_cast<size_t>(glyphs['H'])));
+        if (at + 10 <= glyf.length)
+            font.capHeight = read.S16(glyf.offset + at + 8);
     }
     for (int code = 0; code < 256; ++code) {
         const unsigned glyph = glyphs[static_cast<size_t>(code)];

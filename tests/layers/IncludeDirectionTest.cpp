@@ -170,7 +170,7 @@ TEST(IncludeDirection, TheRuleCatchesAnUpwardInclude)
     EXPECT_EQ(SystemHeaderLayer("<fcntl.h>"), "io");
     EXPECT_EQ(SystemHeaderLayer("<sys/stat.h>"), "io");
         EXPECT_EQ(SystemHeaderLayer("<string>"), "");
-    EXPECT_EQ(kBelow.at("io").size(), 2u);  // base and model, not controls
+    EXPECT_EQ(kBelow.at("io").size(), 3u);  // base, model and formats, not controls
     const auto& solverMay = kBelow.at("solver");
     EXPECT_EQ(std::count(solverMay.begin(), solverMay.end(), "commands"), 0);
 }
