@@ -10,6 +10,7 @@
 #include "io/WholeFile.h"
 #include "logic/Rating.h"
 #include "model/BoardLine.h"
+#include "model/Texts.h"
 #include "solver/SolutionCounter.h"
 
 namespace {
