@@ -139,7 +139,7 @@ std::vector<BookPuzzle> Solve(const std::vector<Entry>& entries, int threads)
                 level = "not unique";
             } else {
                 const Rating rating = entry.rated ? entry.rating : RatePuzzle(entry.puzzle);
-                level = std::string(LevelName(rating.level)) + " " + TenthsText(rating.scoreTenths);
+                level = std::string(LevelName(rating.level)) + " " + text::TenthsText(rating.scoreTenths);
             }
             const long long number = static_cast<long long>(i) + 1;
             page.label = GridLabel(number, level, entry.seed, entry.seedKnown);
