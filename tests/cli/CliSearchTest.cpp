@@ -13,6 +13,7 @@
 #include "CliRun.h"
 #include "Puzzles.h"
 #include "TestFiles.h"
+#include "WorkDir.h"
 #include "cli/SearchSubcommand.h"
 #include "logic/Technique.h"
 #include "model/BoardLine.h"
@@ -31,22 +32,32 @@ std::vector<std::string> Fields(const std::string& line)
     return fields;
 }
 
-// A file of a few hard puzzles to start from.
-std::string StartsFile()
-{
-    const std::string path = "/tmp/kavlet-search-starts.txt";
-    std::vector<std::string> starts = LoadPuzzles(PuzzleSetPath("qqwing_any_2000.txt"));
-    starts.resize(4);
-    WritePuzzles(path, starts);
-    return path;
-}
+// Each test's files in a folder of its own, so that runs of the suite side
+// by side never share one.
+class CliSearch : public ::testing::Test {
+protected:
+    std::string Path(const std::string& name) const { return dir_.Run() + "/" + name; }
+
+    // A file of a few puzzles to start from.
+    std::string StartsFile() const
+    {
+        const std::string path = Path("starts.txt");
+        std::vector<std::string> starts = LoadPuzzles(PuzzleSetPath("qqwing_any_2000.txt"));
+        starts.resize(4);
+        WritePuzzles(path, starts);
+        return path;
+    }
+
+private:
+    ScopedWorkDir dir_;
+};
 
 bool StartsWith(const std::string& text, const std::string& prefix)
 {
     return text.compare(0, prefix.size(), prefix) == 0;
 }
 
-TEST(CliSearch, TheSameLinesForOneThreadOrEight)
+TEST_F(CliSearch, TheSameLinesForOneThreadOrEight)
 {
     const std::string starts = StartsFile();
     for (const std::vector<std::string>& run :
@@ -66,7 +77,7 @@ TEST(CliSearch, TheSameLinesForOneThreadOrEight)
     }
 }
 
-TEST(CliSearch, EachLineIsANewProperPuzzleWithItsOwnGrade)
+TEST_F(CliSearch, EachLineIsANewProperPuzzleWithItsOwnGrade)
 {
     const std::string starts = StartsFile();
     const std::vector<std::string> startLines = LoadPuzzles(starts);
@@ -101,7 +112,7 @@ TEST(CliSearch, EachLineIsANewProperPuzzleWithItsOwnGrade)
     }
 }
 
-TEST(CliSearch, AShorterRunWritesABeginningOfALongerOne)
+TEST_F(CliSearch, AShorterRunWritesABeginningOfALongerOne)
 {
     const std::string starts = StartsFile();
     const std::vector<std::string> common = {"search", "--seed", "9", "--min-er", "0.0", "-j", "4", starts};
@@ -130,17 +141,16 @@ TEST(CliSearch, AShorterRunWritesABeginningOfALongerOne)
 
 // A timed or killed run stops part way; what it wrote is what a run bounded
 // by the step of its last line writes.
-TEST(CliSearch, ATimedOrKilledRunWritesWhatAStepBoundedOneWrites)
+TEST_F(CliSearch, ATimedOrKilledRunWritesWhatAStepBoundedOneWrites)
 {
-    const std::vector<std::string> common = {"search", "--seed", "4", "--min-er", "0.0", "--starts", "2",
-                                             "-j", "2"};
+    const std::vector<std::string> common = {"search", "--seed", "4", "--min-er", "0.0", "-j", "2", StartsFile()};
     std::vector<std::string> timed = common;
     timed.insert(timed.end(), {"--time", "1"});
     const CliResult byTime = RunCli(timed);
     ASSERT_EQ(byTime.status, 0) << byTime.err;
 
-    const std::string out = "/tmp/kavlet-search-killed.txt";
-    std::vector<std::string> argv = {"/usr/bin/timeout", "-s", "KILL", "2", KAVLET_CLI_PATH};
+    const std::string out = Path("killed.txt");
+    std::vector<std::string> argv = {"/usr/bin/timeout", "-s", "KILL", "3", KAVLET_CLI_PATH};
     argv.insert(argv.end(), common.begin(), common.end());
     ChildStreams streams;
     streams.stdoutPath = out;
@@ -158,10 +168,10 @@ TEST(CliSearch, ATimedOrKilledRunWritesWhatAStepBoundedOneWrites)
     }
 }
 
-TEST(CliSearch, BadStartsAreNamedAndTheRestSearched)
+TEST_F(CliSearch, BadStartsAreNamedAndTheRestSearched)
 {
     const std::string good = LoadPuzzles(PuzzleSetPath("qqwing_any_2000.txt")).front();
-    const std::string path = "/tmp/kavlet-search-bad-starts.txt";
+    const std::string path = Path("bad-starts.txt");
     WriteText(path, "not a puzzle\n" + std::string(81, '.') + "\n" + good + "\n");
     const CliResult result = RunCli({"search", "--seed", "1", "--steps", "600", path});
     EXPECT_EQ(result.status, 1);
@@ -178,7 +188,7 @@ TEST(CliSearch, BadStartsAreNamedAndTheRestSearched)
     EXPECT_EQ(asymmetric.out, "");
 }
 
-TEST(CliSearch, BadOptionsExitTwo)
+TEST_F(CliSearch, BadOptionsExitTwo)
 {
     const std::vector<std::vector<std::string>> cases = {
         {"--seed", "0x10"}, {"--seed", "-1"},       {"--seed", "1e3"},     {"--remove", "4"},
