@@ -76,6 +76,9 @@ int main(int argc, char** argv)
                 "the hardest technique and the number of steps, tab-separated");
     AddCommonOptions(*rateCommand, common);
     rateCommand->add_flag("--explain", rate.explain, "Add every step of the path, one a line, and a blank line");
+    rateCommand->add_flag("--se", rate.se,
+                          "Rate as Sudoku Explainer 1.2.1 does: writes the puzzle, ER, EP, ED and the technique of the ER, "
+                          "tab-separated");
     AddFiles(*rateCommand, rate.files);
 
     CLI::App* generateCommand = app.add_subcommand(

@@ -4,6 +4,7 @@
 #include "cli/LineWork.h"
 #include "cli/RunLines.h"
 #include "logic/Rating.h"
+#include "logic/SeRating.h"
 #include "model/BoardLine.h"
 #include "model/Texts.h"
 
@@ -46,9 +47,56 @@ void RateItem(const InputLine& item, bool explain, ItemResult& result)
     result.out += '\n';
 }
 
+void RateSeItem(const InputLine& item, bool explain, ItemResult& result)
+{
+    Luach board;
+    if (!ReadPuzzleOrBad(item, board, result)) {
+        if (explain)
+            result.out += '\n';
+        return;
+    }
+    std::vector<SeStep> path;
+    const SeRating rating = RateSe(board, explain ? &path : nullptr, nullptr);
+    result.out += FormatBoardLine(board);
+    switch (rating.outcome) {
+    case SeRating::Outcome::NoSolution:
+    case SeRating::Outcome::Cancelled:
+        result.out += "\tno solution\t-\t-\t-\n";
+        break;
+    case SeRating::Outcome::NotUnique:
+        result.out += "\tnot unique\t-\t-\t-\n";
+        break;
+    case SeRating::Outcome::Rated:
+        result.out += '\t';
+        result.out += TenthsText(rating.erTenths);
+        result.out += '\t';
+        result.out += TenthsText(rating.epTenths);
+        result.out += '\t';
+        result.out += TenthsText(rating.edTenths);
+        result.out += '\t';
+        result.out += rating.erTenths == 200 || rating.hardest.empty() ? std::string("-") : rating.hardest;
+        result.out += '\n';
+        break;
+    }
+    if (!explain)
+        return;
+    for (const SeStep& step : path) {
+        result.out += TenthsText(step.tenths);
+        result.out += ' ';
+        result.out += step.name;
+        result.out += ": ";
+        result.out += SeStepText(step);
+        result.out += '\n';
+    }
+    result.out += '\n';
+}
+
 int RunRate(const CommonOptions& common, const RateOptions& options)
 {
     const bool explain = options.explain;
+    if (options.se)
+        return RunLines(common, options.files,
+                        [explain](const InputLine& item, ItemResult& result) { RateSeItem(item, explain, result); });
     return RunLines(common, options.files,
                     [explain](const InputLine& item, ItemResult& result) { RateItem(item, explain, result); });
 }

@@ -11,6 +11,7 @@
 struct RateOptions {
     std::vector<std::string> files;
     bool explain = false;
+    bool se = false;
 };
 
 // "<puzzle>\t<level>\t<score>\t<hardest technique>\t<steps>", the score with
@@ -19,5 +20,11 @@ struct RateOptions {
 // explain, every step's sentence follows, one a line, and a blank line ends
 // the puzzle's block.
 void RateItem(const InputLine& item, bool explain, ItemResult& result);
+
+// "<puzzle>\t<ER>\t<EP>\t<ED>\t<technique of the ER>", Sudoku Explainer's
+// rating with one decimal each, ER 20.0 and "-" for a puzzle its techniques
+// cannot finish; bad puzzles as RateItem. With explain, every step as
+// "<rating> <technique>: <changes>" follows, and a blank line.
+void RateSeItem(const InputLine& item, bool explain, ItemResult& result);
 
 int RunRate(const CommonOptions& common, const RateOptions& options);

@@ -12,6 +12,7 @@
 #include "TestFiles.h"
 #include "WorkDir.h"
 #include "logic/Rating.h"
+#include "logic/SeRating.h"
 #include "model/BoardLine.h"
 #include "model/Texts.h"
 
@@ -119,4 +120,76 @@ TEST(CliRate, OneThreadAndEightGiveTheSameOutput)
         EXPECT_GE(Lines(one.out).size(), 4000u);
         EXPECT_EQ(one.out, eight.out) << explain;
     }
+}
+
+namespace {
+
+std::string ExpectedSe(const std::string& puzzle)
+{
+    Luach board;
+    EXPECT_TRUE(ParseBoardText(puzzle, board));
+    const SeRating rating = RateSe(board);
+    switch (rating.outcome) {
+    case SeRating::Outcome::NoSolution:
+    case SeRating::Outcome::Cancelled:
+        return puzzle + "\tno solution\t-\t-\t-";
+    case SeRating::Outcome::NotUnique:
+        return puzzle + "\tnot unique\t-\t-\t-";
+    case SeRating::Outcome::Rated:
+        break;
+    }
+    return puzzle + "\t" + TenthsText(rating.erTenths) + "\t" + TenthsText(rating.epTenths) + "\t" +
+           TenthsText(rating.edTenths) + "\t" + rating.hardest;
+}
+
+std::vector<std::string> SePuzzles()
+{
+    std::vector<std::string> puzzles;
+    for (const char* set : {"qqwing_any_2000.txt", "17clue_2000.txt"}) {
+        for (const std::string& puzzle : SamplePuzzles(LoadPuzzles(PuzzleSetPath(set)), 8))
+            puzzles.push_back(puzzle);
+    }
+    puzzles.push_back(std::string(81, '.'));
+    puzzles.push_back("55" + std::string(79, '.'));
+    return puzzles;
+}
+
+}  // namespace
+
+TEST(CliRateSe, EachLineHoldsThePuzzleAndItsTriple)
+{
+    ScopedWorkDir dir;
+    const std::vector<std::string> puzzles = SePuzzles();
+    WriteText("puzzles.txt", Joined(puzzles) + "not a puzzle\n");
+    const CliResult result = RunCli({"rate", "--se", "puzzles.txt"});
+    EXPECT_EQ(result.status, 1);
+    std::vector<std::string> expected;
+    for (const std::string& puzzle : puzzles)
+        expected.push_back(ExpectedSe(puzzle));
+    const std::string out = result.out;
+    EXPECT_EQ(out.substr(0, Joined(expected).size()), Joined(expected));
+    EXPECT_NE(out.find("not a puzzle"), std::string::npos);
+}
+
+TEST(CliRateSe, ExplainWritesEveryStepAndOneThreadAndEightAgree)
+{
+    ScopedWorkDir dir;
+    const std::vector<std::string> puzzles = SePuzzles();
+    WriteText("puzzles.txt", Joined(puzzles));
+    const CliResult one = RunCli({"rate", "--se", "--explain", "-j", "1", "puzzles.txt"});
+    const CliResult eight = RunCli({"rate", "--se", "--explain", "-j", "8", "puzzles.txt"});
+    EXPECT_EQ(one.status, 0);
+    EXPECT_EQ(one.out, eight.out);
+    // The first block: the triple line, then one line a step as
+    // "<rating> <technique>: <changes>", then a blank line.
+    Luach board;
+    ASSERT_TRUE(ParseBoardText(puzzles.front(), board));
+    std::vector<SeStep> path;
+    RateSe(board, &path, nullptr);
+    std::string block = ExpectedSe(puzzles.front()) + "\n";
+    for (const SeStep& step : path)
+        block += TenthsText(step.tenths) + " " + step.name + ": " + SeStepText(step) + "\n";
+    block += "\n";
+    EXPECT_EQ(one.out.substr(0, block.size()), block);
+    EXPECT_NE(block.find("Single: r"), std::string::npos);
 }

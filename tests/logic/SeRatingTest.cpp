@@ -1,0 +1,194 @@
+// The Sudoku Explainer rating path against Sudoku Explainer 1.2.1's own
+// ratings of the three sets (tests/data/rating): ER, EP and ED agree on at
+// least the share they agree on now; every step of the path agrees with the
+// puzzle's solution; boards that are not puzzles are told apart. A sample
+// of each set here; KAVLET_LOGIC_FULL=1 in the environment rates every
+// puzzle of the sets (about a minute).
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "Puzzles.h"
+#include "StepCheck.h"
+#include "TestDraws.h"
+#include "Transforms.h"
+#include "logic/SeRating.h"
+#include "logic/Technique.h"
+#include "model/BoardLine.h"
+#include "solver/SolutionCounter.h"
+
+namespace {
+
+bool Full()
+{
+    const char* full = std::getenv("KAVLET_LOGIC_FULL");
+    return full && *full && std::string(full) != "0";
+}
+
+struct Rated {
+    std::string puzzle;
+    std::string er, ep, ed, hardest;
+};
+
+std::vector<Rated> LoadRated(const std::string& file)
+{
+    std::vector<Rated> all;
+    std::ifstream in(TestDataPath("rating/" + file));
+    std::string line;
+    std::getline(in, line);  // the header
+    while (std::getline(in, line)) {
+        std::istringstream fields(line);
+        Rated r;
+        std::getline(fields, r.puzzle, '\t');
+        std::getline(fields, r.er, '\t');
+        std::getline(fields, r.ep, '\t');
+        std::getline(fields, r.ed, '\t');
+        std::getline(fields, r.hardest, '\t');
+        all.push_back(r);
+    }
+    return all;
+}
+
+// Every step-th of the set, at most count (all of them when full).
+std::vector<Rated> Sample(const std::vector<Rated>& all, size_t count)
+{
+    if (Full() || all.size() <= count)
+        return all;
+    std::vector<Rated> some;
+    const size_t step = all.size() / count;
+    for (size_t i = 0; i < all.size() && some.size() < count; i += step)
+        some.push_back(all[i]);
+    return some;
+}
+
+Luach Board(const std::string& text)
+{
+    Luach board;
+    EXPECT_TRUE(ParseBoardText(text, board)) << text;
+    return board;
+}
+
+std::vector<Step> AsSteps(const std::vector<SeStep>& path)
+{
+    std::vector<Step> steps;
+    for (const SeStep& s : path) {
+        Step step;
+        step.eliminations = s.eliminations;
+        if (s.placement.cell >= 0)
+            step.placements.push_back(s.placement);
+        steps.push_back(step);
+    }
+    return steps;
+}
+
+struct SetCase {
+    const char* file;
+    size_t sample;
+    // The least share (in hundredths of a percent) of the puzzles whose ER,
+    // EP and ED each equal Sudoku Explainer's, on the sample and on the set.
+    int erFloor, epFloor, edFloor;
+};
+
+class SeAgreement : public ::testing::TestWithParam<SetCase> {};
+
+}  // namespace
+
+TEST_P(SeAgreement, ErEpEdAgreeWithSudokuExplainerOnTheSet)
+{
+    const SetCase& set = GetParam();
+    const std::vector<Rated> rated = Sample(LoadRated(set.file), set.sample);
+    ASSERT_FALSE(rated.empty()) << set.file;
+    int er = 0, ep = 0, ed = 0;
+    for (const Rated& r : rated) {
+        const SeRating rating = RateSe(Board(r.puzzle));
+        ASSERT_EQ(rating.outcome, SeRating::Outcome::Rated) << r.puzzle;
+        er += TenthsText(rating.erTenths) == r.er;
+        ep += TenthsText(rating.epTenths) == r.ep;
+        ed += TenthsText(rating.edTenths) == r.ed;
+    }
+    const int n = static_cast<int>(rated.size());
+    EXPECT_GE(er * 10000, set.erFloor * n) << set.file << ": ER agrees on " << er << " of " << n;
+    EXPECT_GE(ep * 10000, set.epFloor * n) << set.file << ": EP agrees on " << ep << " of " << n;
+    EXPECT_GE(ed * 10000, set.edFloor * n) << set.file << ": ED agrees on " << ed << " of " << n;
+}
+
+INSTANTIATE_TEST_SUITE_P(RatedSets, SeAgreement,
+                         ::testing::Values(SetCase{"se121_qqwing_any_2000.tsv", 200, 9850, 10000, 10000},
+                                           SetCase{"se121_17clue_2000.tsv", 200, 9650, 10000, 10000},
+                                           SetCase{"se121_dev_300.tsv", 30, 9950, 10000, 10000}));
+
+TEST(SeRatingPath, EveryStepAgreesWithTheSolutionAndTheTripleFollowsThePath)
+{
+    for (const char* file : {"se121_qqwing_any_2000.tsv", "se121_17clue_2000.tsv", "se121_dev_300.tsv"}) {
+        for (const Rated& r : Sample(LoadRated(file), 25)) {
+            const Luach board = Board(r.puzzle);
+            std::vector<SeStep> path;
+            const SeRating rating = RateSe(board, &path, nullptr);
+            ASSERT_EQ(rating.outcome, SeRating::Outcome::Rated) << r.puzzle;
+            const SolutionCount count = CountSolutions(board, 2);
+            ASSERT_EQ(count.count, 1);
+            EXPECT_EQ(PathFault(board, AsSteps(path), count.first), "") << r.puzzle;
+            ASSERT_EQ(rating.steps, static_cast<int>(path.size()));
+            int er = 0;
+            std::string hardest;
+            for (const SeStep& step : path) {
+                if (step.tenths > er) {
+                    er = step.tenths;
+                    hardest = step.name;
+                }
+            }
+            EXPECT_EQ(rating.erTenths, er) << r.puzzle;
+            EXPECT_EQ(rating.hardest, hardest) << r.puzzle;
+            EXPECT_EQ(rating.edTenths, path.front().tenths) << r.puzzle;
+            int ep = 0;
+            for (const SeStep& step : path) {
+                ep = std::max(ep, step.tenths);
+                if (step.placement.cell >= 0)
+                    break;
+            }
+            EXPECT_EQ(rating.epTenths, ep) << r.puzzle;
+        }
+    }
+}
+
+TEST(SeRatingPath, BoardsThatAreNotPuzzlesAreToldApart)
+{
+    Luach empty{};
+    EXPECT_EQ(RateSe(empty).outcome, SeRating::Outcome::NotUnique);
+    Luach collision = Board("11...............................................................................");
+    EXPECT_EQ(RateSe(collision).outcome, SeRating::Outcome::NoSolution);
+    Luach outOfRange = Board(LoadRated("se121_dev_300.tsv").front().puzzle);
+    outOfRange.cells[0] = 10;
+    EXPECT_EQ(RateSe(outOfRange).outcome, SeRating::Outcome::NoSolution);
+}
+
+TEST(SeRatingPath, ASolvedBoardTakesNoStep)
+{
+    const Rated first = LoadRated("se121_dev_300.tsv").front();
+    const Luach solution = CountSolutions(Board(first.puzzle), 2).first;
+    const SeRating rating = RateSe(solution);
+    EXPECT_EQ(rating.outcome, SeRating::Outcome::Rated);
+    EXPECT_EQ(rating.steps, 0);
+    EXPECT_EQ(rating.erTenths, 0);
+}
+
+TEST(SeRatingPath, ACancelledRatingSaysSo)
+{
+    std::atomic<bool> cancel{true};
+    const Rated first = LoadRated("se121_dev_300.tsv").front();
+    EXPECT_EQ(RateSe(Board(first.puzzle), nullptr, &cancel).outcome, SeRating::Outcome::Cancelled);
+}
+
+TEST(SeRatingPath, TheTripleTextHasOneDecimalEach)
+{
+    SeRating rating;
+    rating.erTenths = 72;
+    rating.epTenths = 12;
+    rating.edTenths = 200;
+    EXPECT_EQ(SeTripleText(rating), "ER 7.2/1.2/20.0");
+}
