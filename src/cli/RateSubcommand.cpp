@@ -68,11 +68,11 @@ void RateSeItem(const InputLine& item, bool explain, ItemResult& result)
         break;
     case SeRating::Outcome::Rated:
         result.out += '\t';
-        result.out += TenthsText(rating.erTenths);
+        result.out += text::TenthsText(rating.erTenths);
         result.out += '\t';
-        result.out += TenthsText(rating.epTenths);
+        result.out += text::TenthsText(rating.epTenths);
         result.out += '\t';
-        result.out += TenthsText(rating.edTenths);
+        result.out += text::TenthsText(rating.edTenths);
         result.out += '\t';
         result.out += rating.erTenths == 200 || rating.hardest.empty() ? std::string("-") : rating.hardest;
         result.out += '\n';
@@ -81,7 +81,7 @@ void RateSeItem(const InputLine& item, bool explain, ItemResult& result)
     if (!explain)
         return;
     for (const SeStep& step : path) {
-        result.out += TenthsText(step.tenths);
+        result.out += text::TenthsText(step.tenths);
         result.out += ' ';
         result.out += step.name;
         result.out += ": ";

@@ -5,7 +5,7 @@
 
 #include "logic/Houses.h"
 #include "logic/SeTechniques.h"
-#include "logic/Technique.h"
+#include "model/Texts.h"
 #include "solver/SolutionCounter.h"
 
 namespace {
@@ -112,7 +112,7 @@ SeRating RateSe(const Luach& board, std::vector<SeStep>* path, const std::atomic
 
 std::string SeTripleText(const SeRating& rating)
 {
-    return "ER " + TenthsText(rating.erTenths) + "/" + TenthsText(rating.epTenths) + "/" + TenthsText(rating.edTenths);
+    return "ER " + text::TenthsText(rating.erTenths) + "/" + text::TenthsText(rating.epTenths) + "/" + text::TenthsText(rating.edTenths);
 }
 
 std::string SeStepText(const SeStep& step)

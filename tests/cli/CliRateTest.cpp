@@ -138,8 +138,8 @@ std::string ExpectedSe(const std::string& puzzle)
     case SeRating::Outcome::Rated:
         break;
     }
-    return puzzle + "\t" + TenthsText(rating.erTenths) + "\t" + TenthsText(rating.epTenths) + "\t" +
-           TenthsText(rating.edTenths) + "\t" + rating.hardest;
+    return puzzle + "\t" + text::TenthsText(rating.erTenths) + "\t" + text::TenthsText(rating.epTenths) + "\t" +
+           text::TenthsText(rating.edTenths) + "\t" + rating.hardest;
 }
 
 std::vector<std::string> SePuzzles()
@@ -188,7 +188,7 @@ TEST(CliRateSe, ExplainWritesEveryStepAndOneThreadAndEightAgree)
     RateSe(board, &path, nullptr);
     std::string block = ExpectedSe(puzzles.front()) + "\n";
     for (const SeStep& step : path)
-        block += TenthsText(step.tenths) + " " + step.name + ": " + SeStepText(step) + "\n";
+        block += text::TenthsText(step.tenths) + " " + step.name + ": " + SeStepText(step) + "\n";
     block += "\n";
     EXPECT_EQ(one.out.substr(0, block.size()), block);
     EXPECT_NE(block.find("Single: r"), std::string::npos);

@@ -18,7 +18,7 @@
 #include "TestDraws.h"
 #include "Transforms.h"
 #include "logic/SeRating.h"
-#include "logic/Technique.h"
+#include "model/Texts.h"
 #include "model/BoardLine.h"
 #include "solver/SolutionCounter.h"
 
@@ -107,9 +107,9 @@ TEST_P(SeAgreement, ErEpEdAgreeWithSudokuExplainerOnTheSet)
     for (const Rated& r : rated) {
         const SeRating rating = RateSe(Board(r.puzzle));
         ASSERT_EQ(rating.outcome, SeRating::Outcome::Rated) << r.puzzle;
-        er += TenthsText(rating.erTenths) == r.er;
-        ep += TenthsText(rating.epTenths) == r.ep;
-        ed += TenthsText(rating.edTenths) == r.ed;
+        er += text::TenthsText(rating.erTenths) == r.er;
+        ep += text::TenthsText(rating.epTenths) == r.ep;
+        ed += text::TenthsText(rating.edTenths) == r.ed;
     }
     const int n = static_cast<int>(rated.size());
     EXPECT_GE(er * 10000, set.erFloor * n) << set.file << ": ER agrees on " << er << " of " << n;
