@@ -1,8 +1,8 @@
-// The bookkeeping around one command of the dialog, without the command
-// itself and without Qt: the snapshots before and after it, the cells' kinds,
-// the step kept by the history with its line appended to the history file
-// (a real file in a temporary folder), and the cells' looks (conflicts,
-// descriptions) followed. Each iteration is one cell step on a board of 30
+// The bookkeeping around one command of the dialog, without Qt: the session
+// steps a cell (a command that costs next to nothing) with the snapshots
+// before and after it, the cells' kinds, the step kept by the history with
+// its line appended to the history file (a real file in a temporary folder),
+// and the cells' looks (conflicts, descriptions) followed. Each iteration is one cell step on a board of 30
 // digits; the history is full (1000 steps), as after a long session, and
 // the file is written whole again every 2000 events, as in the dialog.
 // Reports the median and the slowest iteration; the aim is a median below
@@ -21,8 +21,8 @@
 #include "WorkDir.h"
 #include "board/CellText.h"
 #include "controls/TextControls.h"
-#include "session/CellLooks.h"
 #include "session/KeptHistory.h"
+#include "session/Session.h"
 
 namespace {
 
@@ -39,29 +39,23 @@ void BM_CommandBookkeeping(benchmark::State& state)
     ScopedWorkDir dir;
     TextDialog dialog;
     EnterBoard(dialog, "..5..8.2.7.6....1...45.......7.4..51........3......64.1....728.478.3..6.6.2.1.4..");
-    CellLooks looks;
-    KeptHistory history;
-    history.Open(dir.Parent() + "/state/kavlet", TakeSnapshot(dialog, looks.Kinds()),
-                 [](const std::string& notice) { std::fprintf(stderr, "%s\n", notice.c_str()); });
+    Session session(dialog);
+    session.FollowBoard();
+    session.OpenHistory(dir.Parent() + "/state/kavlet",
+                        [](const std::string& notice) { std::fprintf(stderr, "%s\n", notice.c_str()); });
     std::vector<double> micros;
     int n = 0;
     for (auto _ : state) {
         const Clock::time_point start = Clock::now();
-        const BoardSnapshot before = TakeSnapshot(dialog, looks.Kinds());
         // The command: one cell stepped, as a click does.
-        StepCell(n++ % 81 + 1, dialog.Cells());
-        BoardSnapshot after = TakeSnapshot(dialog, looks.Kinds());
-        UpdateKinds(looks.Kinds(), before.cells, after.cells, BoardChange::Edit);
-        std::copy(looks.Kinds(), looks.Kinds() + 81, after.kinds);
-        history.Record(before, after);
-        looks.Follow(after.cells);
-        benchmark::DoNotOptimize(looks.At(0));
+        session.StepCell(n++ % 81);
+        benchmark::DoNotOptimize(session.Looks().At(0));
         micros.push_back(std::chrono::duration<double, std::micro>(Clock::now() - start).count());
     }
     std::sort(micros.begin(), micros.end());
     state.counters["median_us"] = micros[micros.size() / 2];
     state.counters["slowest_us"] = micros.back();
-    state.counters["kept_in_file"] = history.Kept() ? 1 : 0;
+    state.counters["kept_in_file"] = session.History().Kept() ? 1 : 0;
 }
 
 // The start of a run on a full history file (1000 steps): the file read,

@@ -29,11 +29,12 @@ CKavletDlg::CKavletDlg(QWidget* parent)
     initDialog();
     nameControls();
     applyCellStyle();
-    showBoardLooks();
+    m_session.FollowBoard();
+    drawLooks();
     m_focusWatch = connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { followFocus(now); });
     // The first keys typed enter digits, from the top left cell.
     cellButton(0)->setFocus(Qt::OtherFocusReason);
-    m_history.Open(KavletStateFolder(), TakeSnapshot(*this, m_looks.Kinds()), [](const std::string& notice) {
+    m_session.OpenHistory(KavletStateFolder(), [](const std::string& notice) {
         std::fprintf(stderr, "kavlet: %s\n", notice.c_str());
     });
     updateActions();

@@ -1,8 +1,10 @@
 // The main dialog: the 81 cell buttons that hold the board between commands,
 // the command buttons, the edit boxes and the mode list at their fixed
-// places, and the commands wired to them, each one undo step. It is the
-// control surface the commands work on; every control's objectName is its
-// control ID (ui/ControlIds.h).
+// places, and the commands wired to them. It is the control surface the
+// commands work on; every control's objectName is its control ID
+// (ui/ControlIds.h). What a command means for the board's memory is the
+// session's to say (session/Session.h): the dialog forwards each command and
+// draws the looks the session gives.
 #pragma once
 
 #include <QDialog>
@@ -10,14 +12,9 @@
 #include <functional>
 #include <string>
 
-#include "session/CellKinds.h"
-#include "session/CellLooks.h"
-#include "session/HintLadder.h"
-#include "generator/Symmetry.h"
-#include "logic/Technique.h"
-#include "session/KeptHistory.h"
-#include "session/UndoHistory.h"
 #include "controls/Controls.h"
+#include "logic/Technique.h"
+#include "session/Session.h"
 #include "ui/CellColours.h"
 #include "ui/KavletDlgControls.h"
 #include "ui/KavletDlgFiles.h"
@@ -102,19 +99,15 @@ private:
     void updateActions();
     bool isEditBoxFocused() const;
 
-    // KavletDlgHistory.cpp: a command as one undo step, taken as snapshots
-    // through the control surface before and after it.
-    void runStep(BoardChange change, const std::function<void()>& command);
-    void showSnapshot(const BoardSnapshot* snapshot);
+    // KavletDlgHistory.cpp: a session command with the texts it writes
+    // held until it ends, then the looks it leaves drawn.
+    void perform(const std::function<void()>& command);
 
     // KavletDlgLooks.cpp: the cells drawn by their looks, the colours they
     // paint with, the message's tooltip.
-    void showBoardLooks(const std::string texts[81]);
-    void showBoardLooks();
     void drawLooks();
     // The looks around the focused cell follow the focus.
     void followFocus(QWidget* focused);
-    void showAmbiguous(const bool ambiguous[81]);
     void applyCellStyle();  // the cells' colours from the palette
 
     // KavletDlgNames.cpp: what assistive technology reads, the tooltips,
@@ -131,15 +124,10 @@ private:
     ButtonControl m_cells[9][9];
     QPushButton* m_cellWidgets[81] = {};
     CellButtons m_cellButtons;
-    // The number (1..81) of the cell clicked last; 0 before the first click.
-    int m_lastCell = 0;
     QIcon m_icon;
     KavletFileChooser m_files;
-    KeptHistory m_history;
-    CellLooks m_looks;
     CellColours m_cellColours;
-    HintLadder m_hints;
-    Symmetry m_symmetry = Symmetry::Rotate180;
+    Session m_session{*this};
     QMenu* m_levelMenu = nullptr;
     // Qt reports focus changes while the widgets go, after the members.
     QMetaObject::Connection m_focusWatch;

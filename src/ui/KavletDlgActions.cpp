@@ -86,8 +86,8 @@ void CKavletDlg::createActions()
 
 void CKavletDlg::updateActions()
 {
-    m_actions.undo->setEnabled(m_history.CanUndo());
-    m_actions.redo->setEnabled(m_history.CanRedo());
+    m_actions.undo->setEnabled(m_session.CanUndo());
+    m_actions.redo->setEnabled(m_session.CanRedo());
 }
 
 bool CKavletDlg::isEditBoxFocused() const

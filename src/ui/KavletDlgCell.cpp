@@ -13,85 +13,17 @@ CCellButton::CCellButton(QWidget* parent) : QPushButton(parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void CCellButton::setCandidates(quint16 candidates, quint16 struck)
-{
-    if (candidates == m_candidates && struck == m_struck)
-        return;
-    m_candidates = candidates;
-    m_struck = struck;
-    update();
-}
-
 void CCellButton::setColours(const CellColours* colours)
 {
     m_colours = colours;
     update();
 }
 
-namespace {
-
-// The kind and the hint mark a property names, by the names the looks give
-// them.
-std::optional<CellKind> KindNamed(const QByteArray& name)
+void CCellButton::setLook(const CellLook& look)
 {
-    for (const CellKind kind : {CellKind::Empty, CellKind::Given, CellKind::Found, CellKind::Mark, CellKind::Tried}) {
-        if (name == KindName(kind))
-            return kind;
-    }
-    return std::nullopt;
-}
-
-HintMark HintNamed(const QByteArray& name)
-{
-    for (const HintMark mark : {HintMark::Proof, HintMark::Target}) {
-        if (name == HintMarkName(mark))
-            return mark;
-    }
-    return HintMark::None;
-}
-
-}  // namespace
-
-void CCellButton::setLook(CellKind kind, bool highlighted, bool ambiguous, bool conflict, HintMark hint)
-{
-    if (m_kind == kind && m_hint == hint && highlighted == m_highlighted && ambiguous == m_ambiguous
-        && conflict == m_conflict)
+    if (look == m_look)
         return;
-    // Only the properties that change: each costs a lookup and an event.
-    m_settingLook = true;
-    if (m_kind != kind)
-        setProperty("kind", QByteArray(KindName(kind)));
-    if (highlighted != m_highlighted)
-        setProperty("highlighted", highlighted);
-    if (ambiguous != m_ambiguous)
-        setProperty("ambiguous", ambiguous);
-    if (conflict != m_conflict)
-        setProperty("conflict", conflict);
-    if (m_hint != hint)
-        setProperty("hint", QByteArray(HintMarkName(hint)));
-    m_settingLook = false;
-    m_kind = kind;
-    m_hint = hint;
-    m_highlighted = highlighted;
-    m_ambiguous = ambiguous;
-    m_conflict = conflict;
-    update();
-}
-
-bool CCellButton::event(QEvent* event)
-{
-    if (event->type() == QEvent::DynamicPropertyChange && !m_settingLook)
-        readLook();
-    return QPushButton::event(event);
-}
-
-void CCellButton::readLook()
-{
-    m_kind = KindNamed(property("kind").toByteArray());
-    m_hint = HintNamed(property("hint").toByteArray());
-    m_highlighted = property("highlighted").toBool();
-    m_ambiguous = property("ambiguous").toBool();
-    m_conflict = property("conflict").toBool();
+    m_look = look;
     update();
 }
 
@@ -108,15 +40,15 @@ QColor CCellButton::groundColour() const
     // The strongest mark wins: a hint's, a repeat, two solutions, the
     // focused cell's houses, a press.
     const CellColours& c = colours();
-    if (m_hint == HintMark::Target)
+    if (m_look.hint == HintMark::Target)
         return c.target;
-    if (m_hint == HintMark::Proof)
+    if (m_look.hint == HintMark::Proof)
         return c.proof;
-    if (m_conflict)
+    if (m_look.conflict)
         return c.conflict;
-    if (m_ambiguous)
+    if (m_look.ambiguous)
         return c.ambiguous;
-    if (m_highlighted || isDown())
+    if (m_look.highlighted || isDown())
         return c.highlighted;
     return c.face;
 }
@@ -124,9 +56,7 @@ QColor CCellButton::groundColour() const
 QColor CCellButton::textColour() const
 {
     const CellColours& c = colours();
-    if (!m_kind)
-        return c.text;
-    switch (*m_kind) {
+    switch (m_look.kind) {
     case CellKind::Empty:
         return c.faint;
     case CellKind::Found:
@@ -151,15 +81,15 @@ void CCellButton::paintEvent(QPaintEvent*)
     // The frame: the focus ring two pixels wide, else one pixel, red on a
     // repeated digit.
     const int frameWidth = hasFocus() ? 2 : 1;
-    painter.fillRect(area, hasFocus() ? c.ring : m_conflict ? c.mark : c.frame);
+    painter.fillRect(area, hasFocus() ? c.ring : m_look.conflict ? c.mark : c.frame);
     painter.fillRect(area.adjusted(frameWidth, frameWidth, -frameWidth, -frameWidth), groundColour());
     // An empty cell with candidates on show draws them instead of its 0.
-    if (m_candidates != 0) {
+    if (m_look.candidates != 0) {
         drawCandidates(painter);
         return;
     }
-    const bool bold = m_kind == CellKind::Given || m_kind == CellKind::Mark;
-    const bool italic = m_kind == CellKind::Tried;
+    const bool bold = m_look.kind == CellKind::Given || m_look.kind == CellKind::Mark;
+    const bool italic = m_look.kind == CellKind::Tried;
     const QString shown = text().trimmed();
     const QString key = QLatin1Char(bold ? 'b' : italic ? 'i' : 'n') + shown;
     QFont digitFont = font();
@@ -194,12 +124,12 @@ void CCellButton::drawCandidates(QPainter& painter) const
     const QWidget* owner = parentWidget() ? parentWidget() : this;
     painter.setPen(owner->palette().color(QPalette::ButtonText));
     for (int d = 1; d <= 9; ++d) {
-        if (!(m_candidates & (1u << d)))
+        if (!(m_look.candidates & (1u << d)))
             continue;
         const QRectF place(area.left() + area.width() * ((d - 1) % 3) / 3.0,
                            area.top() + area.height() * ((d - 1) / 3) / 3.0, area.width() / 3.0, area.height() / 3.0);
         QFont digitFont = small;
-        digitFont.setStrikeOut((m_struck & (1u << d)) != 0);
+        digitFont.setStrikeOut((m_look.struck & (1u << d)) != 0);
         painter.setFont(digitFont);
         painter.drawText(place, Qt::AlignCenter, QString::number(d));
     }

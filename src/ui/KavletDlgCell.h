@@ -1,14 +1,14 @@
 // A cell of the grid: a push button that paints itself, its digit centred
 // in the colours of its look. Cell texts keep the leading blank the program
-// writes (" 5"); only the drawing drops it. The look is the cell's dynamic
-// properties "kind" (empty, given, found, tried, mark), "highlighted",
-// "ambiguous", "conflict" and "hint" (proof, target), read as they change.
+// writes (" 5"); only the drawing drops it. The look is the session's
+// CellLook, kept here once; the read-only properties "kind" (empty, given,
+// found, tried, mark), "highlighted", "ambiguous", "conflict" and "hint"
+// (proof, target, or empty) tell it.
 // A focused cell takes the digit keys, Delete and Backspace as a value and the
 // arrow keys as a move to its neighbour; the dialog acts on both.
 #pragma once
 
 #include <QPushButton>
-#include <optional>
 
 #include "session/CellKinds.h"
 #include "session/CellLooks.h"
@@ -18,17 +18,28 @@ class QPainter;
 
 class CCellButton : public QPushButton {
     Q_OBJECT
+    Q_PROPERTY(QString kind READ kindName)
+    Q_PROPERTY(bool highlighted READ highlighted)
+    Q_PROPERTY(bool ambiguous READ ambiguous)
+    Q_PROPERTY(bool conflict READ conflict)
+    Q_PROPERTY(QString hint READ hintName)
 
 public:
     explicit CCellButton(QWidget* parent = nullptr);
 
-    // The candidates drawn small in an empty cell (bit d for digit d; 0 for
-    // none), those in struck drawn struck out. A look only: the text stays.
-    void setCandidates(quint16 candidates, quint16 struck);
     // The colours to paint with (the dialog's, which outlive the cell).
     void setColours(const CellColours* colours);
-    // The look at once, its properties set to match.
-    void setLook(CellKind kind, bool highlighted, bool ambiguous, bool conflict, HintMark hint);
+    // The look to paint: kind, grounds, and the candidates drawn small in
+    // an empty cell (those struck drawn struck out). A look only: the text
+    // stays. Repaints only when it changed.
+    void setLook(const CellLook& look);
+    const CellLook& look() const { return m_look; }
+
+    QString kindName() const { return QString::fromLatin1(KindName(m_look.kind)); }
+    bool highlighted() const { return m_look.highlighted; }
+    bool ambiguous() const { return m_look.ambiguous; }
+    bool conflict() const { return m_look.conflict; }
+    QString hintName() const { return QString::fromLatin1(HintMarkName(m_look.hint)); }
 
     // What the cell paints now: its ground and its digit's colour.
     QColor groundColour() const;
@@ -41,24 +52,13 @@ Q_SIGNALS:
     void moveRequested(int rows, int cols);
 
 protected:
-    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    void readLook();
     const CellColours& colours() const;
     void drawCandidates(QPainter& painter) const;
 
-    quint16 m_candidates = 0;
-    quint16 m_struck = 0;
     const CellColours* m_colours = nullptr;
-    // The look, mirroring the properties: setLook sets both, and a property
-    // set from outside is read back.
-    std::optional<CellKind> m_kind;  // none until a kind is set: plain text
-    HintMark m_hint = HintMark::None;
-    bool m_highlighted = false;
-    bool m_ambiguous = false;
-    bool m_conflict = false;
-    bool m_settingLook = false;  // setLook sets the properties it already holds
+    CellLook m_look;
 };

@@ -1,16 +1,8 @@
-// The dialog's commands: each runs as one undo step (see runStep) and holds
-// its texts until it ends or a frame passes (see PaintThrottle). Check puzzle
-// and Show solution also mark the cells where two solutions differ.
+// The dialog's commands, each handed to the session (one undo step each),
+// and the windows of their own: About and the help.
 #include <QApplication>
 #include <QClipboard>
 
-#include "board/CellText.h"
-#include "board/Clear.h"
-#include "commands/CheckPuzzle.h"
-#include "commands/Clipboard.h"
-#include "commands/Generate.h"
-#include "commands/LoadSave.h"
-#include "commands/Solve.h"
 #include "ui/ControlIds.h"
 #include "ui/KavletAbout.h"
 #include "ui/KavletHelp.h"
@@ -18,72 +10,58 @@
 
 void CKavletDlg::stepCell(int id)
 {
-    runStep(BoardChange::Edit, [this, id] {
-        m_lastCell = ControlId::CellIndex(id) + 1;
-        m_hints.Typed(m_lastCell - 1, StepCell(m_lastCell, m_cellButtons));
-    });
+    perform([this, id] { m_session.StepCell(ControlId::CellIndex(id)); });
 }
 
 void CKavletDlg::typeCellValue(int id, int value)
 {
-    runStep(BoardChange::Edit, [this, id, value] {
-        m_lastCell = ControlId::CellIndex(id) + 1;
-        SetCellValue(m_lastCell, value, m_cellButtons);
-        m_hints.Typed(m_lastCell - 1, value);
-    });
+    perform([this, id, value] { m_session.TypeCell(ControlId::CellIndex(id), value); });
 }
 
 void CKavletDlg::solve()
 {
-    runStep(BoardChange::Solve, [this] { Solve(*this); });
+    perform([this] { m_session.Solve(); });
 }
 
 void CKavletDlg::clearGrid()
 {
-    runStep(BoardChange::Edit, [this] { OnClear(*this); });
+    perform([this] { m_session.Clear(); });
 }
 
 void CKavletDlg::generate()
 {
-    runStep(BoardChange::Replace, [this] { OnGenerate(*this); });
+    perform([this] { m_session.Generate(); });
 }
 
 void CKavletDlg::loadBoards()
 {
-    runStep(BoardChange::Replace, [this] { OnLoad(*this, m_files); });
+    perform([this] { m_session.Load(m_files); });
 }
 
-// Save changes no cell but may mark a collision and refreshes the boxes.
 void CKavletDlg::saveBoard()
 {
-    runStep(BoardChange::Edit, [this] { OnSave(*this, m_files); });
+    perform([this] { m_session.Save(m_files); });
 }
 
 void CKavletDlg::copyBoard()
 {
-    QGuiApplication::clipboard()->setText(QString::fromStdString(OnCopyBoard(*this)));
+    QGuiApplication::clipboard()->setText(QString::fromStdString(m_session.Copy()));
 }
 
 void CKavletDlg::pasteBoard()
 {
     const std::string text = QGuiApplication::clipboard()->text().toStdString();
-    runStep(BoardChange::Replace, [this, &text] { OnPasteBoard(*this, text); });
+    perform([this, &text] { m_session.Paste(text); });
 }
 
 void CKavletDlg::checkPuzzle()
 {
-    PuzzleCheck check;
-    runStep(BoardChange::Edit, [this, &check] { check = OnCheckPuzzle(*this); });
-    showAmbiguous(check.ambiguous);
+    perform([this] { m_session.Check(); });
 }
 
-// The digits written are the ones the puzzle did not hold: found, as after
-// GO - Solve.
 void CKavletDlg::showSolution()
 {
-    PuzzleCheck check;
-    runStep(BoardChange::Solve, [this, &check] { check = OnShowSolution(*this); });
-    showAmbiguous(check.ambiguous);
+    perform([this] { m_session.ShowSolution(); });
 }
 
 void CKavletDlg::showAbout()

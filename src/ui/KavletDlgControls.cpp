@@ -75,7 +75,6 @@ void WidgetControl<W>::Follow() const
 template <typename W>
 void WidgetControl<W>::SetText(const std::string& text)
 {
-    ++writes_;
     if (!throttle_->Holding()) {
         Show(widget_, text);
         return;

@@ -83,9 +83,6 @@ public:
     using Control::GetText;
     void Refresh() override;
     void Push() override;
-    // How many times a text was set, the same text included: tells whether a
-    // command said anything.
-    unsigned Writes() const { return writes_; }
 
 private:
     // During a command, text_ is the control's text and the widget may lag
@@ -97,7 +94,6 @@ private:
     mutable std::string text_;
     mutable unsigned epoch_ = ~0u;
     bool held_ = false;
-    unsigned writes_ = 0;
 };
 
 using ButtonControl = WidgetControl<QPushButton>;

@@ -6,10 +6,6 @@
 #include <QActionGroup>
 #include <QMenu>
 
-#include "commands/GenerateByLevel.h"
-#include "commands/Hint.h"
-#include "commands/RatePuzzle.h"
-#include "board/Grid.h"
 #include "model/Texts.h"
 #include "ui/KavletDlg.h"
 
@@ -59,10 +55,10 @@ void CKavletDlg::createHintActions()
     for (const SymmetryItem& item : kSymmetries) {
         QAction* action = symmetries->addAction(QString::fromUtf8(item.text));
         action->setCheckable(true);
-        action->setChecked(item.symmetry == m_symmetry);
+        action->setChecked(item.symmetry == m_session.ChosenSymmetry());
         group->addAction(action);
         const Symmetry symmetry = item.symmetry;
-        connect(action, &QAction::triggered, this, [this, symmetry] { m_symmetry = symmetry; });
+        connect(action, &QAction::triggered, this, [this, symmetry] { m_session.SetSymmetry(symmetry); });
     }
 }
 
@@ -74,39 +70,25 @@ void CKavletDlg::addHintItems(QMenu& menu)
 
 void CKavletDlg::hint()
 {
-    const int stage = m_hints.Press(GridValues(m_cellButtons));
-    const HintShown shown = OnHint(*this, m_hints.TypedCells(), stage);
-    std::vector<int> targets = shown.targetCells;
-    if (shown.culprit >= 0)
-        targets.push_back(shown.culprit);
-    std::vector<std::pair<int, int>> eliminated;
-    for (const CellDigit& gone : shown.eliminations)
-        eliminated.emplace_back(gone.cell, gone.digit);
-    m_looks.SetHint(shown.provingCells, targets, eliminated);
-    showBoardLooks();
+    perform([this] { m_session.Hint(); });
 }
 
 void CKavletDlg::applyHint()
 {
-    int placed = -1;
-    runStep(BoardChange::Hint, [this, &placed] { placed = OnApplyHint(*this, m_hints.TypedCells()); });
-    if (placed >= 0)
-        m_hints.Typed(placed, 0);  // a hint's digit is no typed one
+    perform([this] { m_session.ApplyHint(); });
 }
 
 void CKavletDlg::ratePuzzle()
 {
-    OnRatePuzzle(*this);
-    showBoardLooks();
+    perform([this] { m_session.Rate(); });
 }
 
 void CKavletDlg::showCandidates(bool shown)
 {
-    m_looks.ShowCandidates(shown);
-    showBoardLooks();
+    perform([this, shown] { m_session.ShowCandidates(shown); });
 }
 
 void CKavletDlg::generateByLevel(Level level)
 {
-    runStep(BoardChange::Replace, [this, level] { OnGenerateByLevel(*this, level, m_symmetry); });
+    perform([this, level] { m_session.GenerateByLevel(level); });
 }

@@ -1,59 +1,24 @@
-// The board's history: every command runs as one undo step, taken as
-// snapshots through the control surface before and after it; undo and redo
-// put a snapshot back. The cells' looks follow each step.
-#include <algorithm>
-#include <iterator>
-
-#include "session/MessageMeanings.h"
+// Every command goes to the session with the texts it writes held until it
+// ends (see PaintThrottle); then the undo and redo actions and the cells'
+// looks follow what the session now holds.
 #include "ui/KavletDlg.h"
 
-void CKavletDlg::runStep(BoardChange change, const std::function<void()>& command)
+void CKavletDlg::perform(const std::function<void()>& command)
 {
-    const BoardSnapshot before = TakeSnapshot(*this, m_looks.Kinds());
-    const unsigned messagesBefore = m_message.Writes();
     {
         const PaintThrottle::Command held(m_throttle);
         command();
     }
-    BoardSnapshot after = TakeSnapshot(*this, m_looks.Kinds());
-    if (!std::equal(std::begin(before.cells), std::end(before.cells), std::begin(after.cells))) {
-        m_looks.ClearAmbiguous();
-        // A message of Kavlet's own about the board before goes with it,
-        // unless the command said it anew.
-        if (m_message.Writes() == messagesBefore && IsOwnMessage(after.message)) {
-            m_message.SetText("");
-            after.message.clear();
-        }
-        m_looks.ClearHint();
-        m_hints.Reset();
-    }
-    if (change == BoardChange::Replace)
-        m_hints.NewPuzzle();
-    UpdateKinds(m_looks.Kinds(), before.cells, after.cells, change);
-    std::copy(m_looks.Kinds(), m_looks.Kinds() + 81, std::begin(after.kinds));
-    m_history.Record(before, after);
     updateActions();
-    showBoardLooks(after.cells);
-}
-
-void CKavletDlg::showSnapshot(const BoardSnapshot* snapshot)
-{
-    if (!snapshot)
-        return;
-    RestoreSnapshot(*snapshot, *this, m_looks.Kinds());
-    m_looks.ClearAmbiguous();
-    m_looks.ClearHint();
-    m_hints.Reset();
-    updateActions();
-    showBoardLooks(snapshot->cells);
+    drawLooks();
 }
 
 void CKavletDlg::undo()
 {
-    showSnapshot(m_history.Undo());
+    perform([this] { m_session.Undo(); });
 }
 
 void CKavletDlg::redo()
 {
-    showSnapshot(m_history.Redo());
+    perform([this] { m_session.Redo(); });
 }

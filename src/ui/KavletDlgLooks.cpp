@@ -5,7 +5,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "session/MessageMeanings.h"
 #include "ui/ControlIds.h"
 #include "ui/KavletDlg.h"
 #include "ui/KavletDlgCell.h"
@@ -27,20 +26,6 @@ void CKavletDlg::changeEvent(QEvent* event)
     QDialog::changeEvent(event);
 }
 
-void CKavletDlg::showBoardLooks()
-{
-    std::string texts[81];
-    for (int i = 0; i < 81; ++i)
-        texts[i] = cellButton(i)->text().toStdString();
-    showBoardLooks(texts);
-}
-
-void CKavletDlg::showBoardLooks(const std::string texts[81])
-{
-    m_looks.Follow(texts);
-    drawLooks();
-}
-
 void CKavletDlg::followFocus(QWidget* focused)
 {
     int cell = -1;
@@ -48,32 +33,17 @@ void CKavletDlg::followFocus(QWidget* focused)
         if (cellButton(i) == focused)
             cell = i;
     }
-    m_looks.SetFocusCell(cell);
+    m_session.SetFocusCell(cell);
     drawLooks();
 }
 
 void CKavletDlg::drawLooks()
 {
-    m_looks.DrawChanged([this](int i, const CellLook& look, const CellLook* drawn) {
-        QPushButton* cell = cellButton(i);
-        const bool restyle = !drawn || drawn->kind != look.kind || drawn->ambiguous != look.ambiguous
-                             || drawn->conflict != look.conflict || drawn->highlighted != look.highlighted
-                             || drawn->hint != look.hint;
-        if (!drawn || drawn->candidates != look.candidates || drawn->struck != look.struck)
-            static_cast<CCellButton*>(cell)->setCandidates(look.candidates, look.struck);
-        if (restyle) {
-            static_cast<CCellButton*>(cell)->setLook(look.kind, look.highlighted, look.ambiguous, look.conflict,
-                                                     look.hint);
-        }
+    m_session.Looks().DrawChanged([this](int i, const CellLook& look, const CellLook* drawn) {
+        auto* cell = static_cast<CCellButton*>(cellButton(i));
+        cell->setLook(look);
         if (!drawn || drawn->description != look.description)
             cell->setAccessibleDescription(QString::fromStdString(look.description));
     });
-    auto* message = static_cast<QLineEdit*>(control(ControlId::kMessage));
-    message->setToolTip(QString::fromStdString(MessageMeaning(message->text().toStdString())));
-}
-
-void CKavletDlg::showAmbiguous(const bool ambiguous[81])
-{
-    m_looks.SetAmbiguous(ambiguous);
-    showBoardLooks();
+    control(ControlId::kMessage)->setToolTip(QString::fromStdString(m_session.MessageTip()));
 }

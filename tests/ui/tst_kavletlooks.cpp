@@ -123,21 +123,26 @@ void tst_KavletLooks::contrastOfEveryKindOnEveryGround()
     ShowActive(dialog);
     // A cell away from the focus, so that only the properties set here count.
     auto* cell = static_cast<CCellButton*>(Cell(dialog, 8, 8));
-    const QStringList kinds = {"empty", "given", "found", "tried", "mark"};
+    const QList<CellKind> kindList = {CellKind::Empty, CellKind::Given, CellKind::Found, CellKind::Tried,
+                                      CellKind::Mark};
     const QStringList grounds = {"plain", "highlighted", "ambiguous", "conflict", "proof", "target"};
     QString table = QString("%1 palette:\n%2").arg(dark ? "dark" : "light", QString(8, ' '));
     for (const QString& ground : grounds)
         table += ground.leftJustified(12);
     double worst = 100;
     QSet<QRgb> groundColours;
-    for (const QString& kind : kinds) {
+    for (const CellKind cellKind : kindList) {
+        const QString kind = QString::fromLatin1(KindName(cellKind));
         table += "\n" + kind.leftJustified(8);
         for (const QString& ground : grounds) {
-            cell->setProperty("kind", kind.toLatin1());
-            cell->setProperty("highlighted", ground == "highlighted");
-            cell->setProperty("ambiguous", ground == "ambiguous");
-            cell->setProperty("conflict", ground == "conflict");
-            cell->setProperty("hint", ground == "proof" || ground == "target" ? ground.toLatin1() : QByteArray());
+            CellLook look;
+            look.kind = cellKind;
+            look.highlighted = ground == "highlighted";
+            look.ambiguous = ground == "ambiguous";
+            look.conflict = ground == "conflict";
+            look.hint = ground == "proof" ? HintMark::Proof : ground == "target" ? HintMark::Target : HintMark::None;
+            cell->setLook(look);
+            QCOMPARE(cell->property("kind").toString(), kind);
             const QColor text = cell->textColour();
             const QColor back = cell->groundColour();
             groundColours.insert(back.rgb());

@@ -3,32 +3,32 @@
 #include <gtest/gtest.h>
 
 #include "session/CellKinds.h"
-#include "session/HintLadder.h"
+#include "session/HintMemory.h"
 
-TEST(HintLadder, TypedCellsKeepTheOrderOfTheLastTyping)
+TEST(HintMemory, TypedCellsKeepTheOrderOfTheLastTyping)
 {
-    HintLadder ladder;
-    ladder.Typed(5, 3);
-    ladder.Typed(7, 1);
-    ladder.Typed(5, 4);  // typed again: now the latest
-    ladder.Typed(9, 2);
-    ladder.Typed(9, 0);  // emptied: forgotten
-    EXPECT_EQ(ladder.TypedCells(), (std::vector<int>{7, 5}));
-    ladder.NewPuzzle();
-    EXPECT_TRUE(ladder.TypedCells().empty());
+    HintMemory memory;
+    memory.Typed(5, 3);
+    memory.Typed(7, 1);
+    memory.Typed(5, 4);  // typed again: now the latest
+    memory.Typed(9, 2);
+    memory.Typed(9, 0);  // emptied: forgotten
+    EXPECT_EQ(memory.TypedCells(), (std::vector<int>{7, 5}));
+    memory.NewPuzzle();
+    EXPECT_TRUE(memory.TypedCells().empty());
 }
 
-TEST(HintLadder, ASecondPressOnTheSameBoardShowsTheWholeStep)
+TEST(HintMemory, ASecondPressOnTheSameBoardShowsTheWholeStep)
 {
-    HintLadder ladder;
+    HintMemory memory;
     Luach board;
-    EXPECT_EQ(ladder.Press(board), 1);
-    EXPECT_EQ(ladder.Press(board), 2);
-    EXPECT_EQ(ladder.Press(board), 2);
+    EXPECT_EQ(memory.Press(board), 1);
+    EXPECT_EQ(memory.Press(board), 2);
+    EXPECT_EQ(memory.Press(board), 2);
     board.cells[3] = 4;
-    EXPECT_EQ(ladder.Press(board), 1);
-    ladder.Reset();
-    EXPECT_EQ(ladder.Press(board), 1);
+    EXPECT_EQ(memory.Press(board), 1);
+    memory.Reset();
+    EXPECT_EQ(memory.Press(board), 1);
 }
 
 TEST(CellKinds, AHintsDigitIsFoundAndTheOthersKeepTheirKinds)

@@ -1,15 +1,15 @@
-#include "session/HintLadder.h"
+#include "session/HintMemory.h"
 
 #include <algorithm>
 
-void HintLadder::Typed(int cell, int value)
+void HintMemory::Typed(int cell, int value)
 {
     typed_.erase(std::remove(typed_.begin(), typed_.end(), cell), typed_.end());
     if (value != 0)
         typed_.push_back(cell);
 }
 
-int HintLadder::Press(const Luach& board)
+int HintMemory::Press(const Luach& board)
 {
     if (stage_ == 0 || board != board_) {
         board_ = board;

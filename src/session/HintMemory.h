@@ -8,7 +8,7 @@
 
 #include "model/Luach.h"
 
-class HintLadder {
+class HintMemory {
 public:
     // A digit typed or stepped into cell (0..80); an emptied cell is forgotten.
     void Typed(int cell, int value);

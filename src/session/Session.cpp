@@ -1,0 +1,192 @@
+#include "session/Session.h"
+
+#include <algorithm>
+#include <iterator>
+
+#include "board/CellText.h"
+#include "board/Clear.h"
+#include "board/Grid.h"
+#include "commands/CheckPuzzle.h"
+#include "commands/Clipboard.h"
+#include "commands/Generate.h"
+#include "commands/GenerateByLevel.h"
+#include "commands/LoadSave.h"
+#include "commands/RatePuzzle.h"
+#include "commands/Solve.h"
+#include "session/MessageMeanings.h"
+
+void Session::OpenHistory(const std::string& folder, const KeptHistory::Notice& notice)
+{
+    history_.Open(folder, TakeSnapshot(dialog_, looks_.Kinds()), notice);
+}
+
+template <typename Command>
+void Session::Step(BoardChange change, Command command)
+{
+    const BoardSnapshot before = TakeSnapshot(dialog_, looks_.Kinds());
+    const unsigned messagesBefore = watched_.MessageWrites();
+    command();
+    BoardSnapshot after = TakeSnapshot(dialog_, looks_.Kinds());
+    const bool changed = !std::equal(std::begin(before.cells), std::end(before.cells), std::begin(after.cells));
+    // A message of Kavlet's own about the board before goes with it, unless
+    // the command said it anew.
+    if (changed && watched_.MessageWrites() == messagesBefore && IsOwnMessage(after.message)) {
+        dialog_.Message().SetText("");
+        after.message.clear();
+    }
+    Forget(changed);
+    if (change == BoardChange::Replace)
+        hints_.NewPuzzle();
+    UpdateKinds(looks_.Kinds(), before.cells, after.cells, change);
+    std::copy(looks_.Kinds(), looks_.Kinds() + 81, std::begin(after.kinds));
+    history_.Record(before, after);
+    looks_.Follow(after.cells);
+}
+
+void Session::Forget(bool boardChanged)
+{
+    if (!boardChanged)
+        return;
+    looks_.ClearAmbiguous();
+    looks_.ClearHint();
+    hints_.Reset();
+}
+
+void Session::Show(const BoardSnapshot* snapshot)
+{
+    if (!snapshot)
+        return;
+    RestoreSnapshot(*snapshot, dialog_, looks_.Kinds());
+    Forget(true);
+    looks_.Follow(snapshot->cells);
+}
+
+void Session::FollowBoard()
+{
+    std::string texts[81];
+    for (int i = 0; i < 81; ++i)
+        texts[i] = dialog_.Cells().At(i / 9, i % 9).GetText();
+    looks_.Follow(texts);
+}
+
+void Session::StepCell(int cell)
+{
+    Step(BoardChange::Edit, [&] { hints_.Typed(cell, ::StepCell(cell + 1, watched_.Cells())); });
+}
+
+void Session::TypeCell(int cell, int value)
+{
+    Step(BoardChange::Edit, [&] {
+        SetCellValue(cell + 1, value, watched_.Cells());
+        hints_.Typed(cell, value);
+    });
+}
+
+void Session::Solve()
+{
+    Step(BoardChange::Solve, [&] { ::Solve(watched_); });
+}
+
+void Session::Clear()
+{
+    Step(BoardChange::Edit, [&] { OnClear(watched_); });
+}
+
+void Session::Generate()
+{
+    Step(BoardChange::Replace, [&] { OnGenerate(watched_); });
+}
+
+void Session::GenerateByLevel(Level level)
+{
+    Step(BoardChange::Replace, [&] { OnGenerateByLevel(watched_, level, symmetry_); });
+}
+
+void Session::Load(FileChooser& files)
+{
+    Step(BoardChange::Replace, [&] { OnLoad(watched_, files); });
+}
+
+// Save changes no cell but may mark a collision and refreshes the boxes.
+void Session::Save(FileChooser& files)
+{
+    Step(BoardChange::Edit, [&] { OnSave(watched_, files); });
+}
+
+void Session::Paste(const std::string& text)
+{
+    Step(BoardChange::Replace, [&] { OnPasteBoard(watched_, text); });
+}
+
+// The cells where the first two solutions differ stay marked until the
+// board changes.
+void Session::Check()
+{
+    PuzzleCheck check;
+    Step(BoardChange::Edit, [&] { check = OnCheckPuzzle(watched_); });
+    looks_.SetAmbiguous(check.ambiguous);
+}
+
+// The digits written are the ones the puzzle did not hold: found, as after
+// GO - Solve.
+void Session::ShowSolution()
+{
+    PuzzleCheck check;
+    Step(BoardChange::Solve, [&] { check = OnShowSolution(watched_); });
+    looks_.SetAmbiguous(check.ambiguous);
+}
+
+void Session::ApplyHint()
+{
+    int placed = -1;
+    Step(BoardChange::Hint, [&] { placed = OnApplyHint(watched_, hints_.TypedCells()); });
+    if (placed >= 0)
+        hints_.Typed(placed, 0);  // a hint's digit is no typed one
+}
+
+void Session::Undo()
+{
+    Show(history_.Undo());
+}
+
+void Session::Redo()
+{
+    Show(history_.Redo());
+}
+
+std::string Session::Copy()
+{
+    return OnCopyBoard(watched_);
+}
+
+HintShown Session::Hint()
+{
+    const int stage = hints_.Press(GridValues(dialog_.Cells()));
+    HintShown shown = OnHint(watched_, hints_.TypedCells(), stage);
+    std::vector<int> targets = shown.targetCells;
+    if (shown.culprit >= 0)
+        targets.push_back(shown.culprit);
+    std::vector<std::pair<int, int>> eliminated;
+    for (const CellDigit& gone : shown.eliminations)
+        eliminated.emplace_back(gone.cell, gone.digit);
+    looks_.SetHint(shown.provingCells, targets, eliminated);
+    FollowBoard();
+    return shown;
+}
+
+void Session::Rate()
+{
+    OnRatePuzzle(watched_);
+    FollowBoard();
+}
+
+void Session::ShowCandidates(bool shown)
+{
+    looks_.ShowCandidates(shown);
+    FollowBoard();
+}
+
+std::string Session::MessageTip() const
+{
+    return MessageMeaning(dialog_.Message().GetText());
+}
