@@ -239,6 +239,14 @@ void tst_KavletLooks::triedDigitsAfterASolveWithoutASolution()
     ShowActive(dialog);
     EnterBoard(dialog, kLimitPuzzle);
     QTest::mouseClick(Button(dialog, ControlId::kSolve), Qt::LeftButton);
+    // The guesses follow the clock's second; in about one second of eight
+    // the search meets a solution before its limit and ends on it, found.
+    for (int again = 0; again < 20 && Edit(dialog, ControlId::kSolutions)->text() != "0"; ++again) {
+        Press(dialog, Qt::Key_Z, Qt::ControlModifier);
+        QTest::qWait(1000);
+        QTest::mouseClick(Button(dialog, ControlId::kSolve), Qt::LeftButton);
+    }
+    QCOMPARE(Edit(dialog, ControlId::kSolutions)->text(), QString("0"));
     QCOMPARE(Edit(dialog, ControlId::kMessage)->text(), QString("Err.No.5: Too many trials.>10"));
     QVERIFY2(Edit(dialog, ControlId::kMessage)->toolTip().contains("Ctrl+Shift+K"),
              qPrintable(Edit(dialog, ControlId::kMessage)->toolTip()));
