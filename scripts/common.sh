@@ -3,12 +3,14 @@
 # it prints the exact packages to install and stops.
 
 # What building and running the program needs.
-KAVLET_RUN_PACKAGES=(cmake g++ make qt6-base-dev fonts-dejavu-core)
+KAVLET_RUN_PACKAGES=(cmake g++ make qt6-base-dev zlib1g-dev fonts-dejavu-core)
 # What the tests and benchmarks need besides: the test frameworks, the option
 # parser of kavlet-cli, the programs the benchmarks time side by side, and
-# the tools of the recipes for many machines (ssh, GNU parallel, Slurm).
+# the tools of the recipes for many machines (ssh, GNU parallel, Slurm),
+# poppler's tools that read printed PDFs back, and the package's checkers.
 KAVLET_TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev libcli11-dev qqwing libqqwing-dev pkg-config hyperfine xvfb xauth
-    openssh-server openssh-client parallel slurm-wlm munge)
+    openssh-server openssh-client parallel slurm-wlm munge
+    poppler-utils dpkg-dev lintian desktop-file-utils appstream)
 KAVLET_FUZZ_PACKAGES=(clang libclang-rt-14-dev)
 
 kavlet_missing_packages() {
