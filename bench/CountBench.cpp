@@ -16,7 +16,7 @@
 
 #include "Puzzles.h"
 #include "WorkDir.h"
-#include "model/BoardLine.h"
+#include "formats/BoardLine.h"
 #include "solver/SolutionCounter.h"
 
 namespace {

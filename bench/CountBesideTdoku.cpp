@@ -15,7 +15,7 @@
 
 #include "BenchTiming.h"
 #include "Puzzles.h"
-#include "model/BoardLine.h"
+#include "formats/BoardLine.h"
 #include "solver/SolutionCounter.h"
 
 extern "C" size_t TdokuSolverDpllTriadSimd(const char* puzzle, size_t limit, uint32_t configuration, char* solution,

@@ -20,7 +20,7 @@
 #include "TestFiles.h"
 #include "WorkDir.h"
 #include "logic/Rating.h"
-#include "model/BoardLine.h"
+#include "formats/BoardLine.h"
 
 namespace {
 

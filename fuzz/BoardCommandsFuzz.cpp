@@ -20,13 +20,13 @@
 
 #include "BruteForce.h"
 #include "FuzzInput.h"
-#include "io/PlainBoardFile.h"
+#include "formats/PlainBoardFile.h"
 #include "TestFiles.h"
 #include "commands/LoadSave.h"
 #include "board/CellText.h"
 #include "io/OneLineBoard.h"
 #include "io/ProcessSignals.h"
-#include "model/BoardLine.h"
+#include "formats/BoardLine.h"
 #include "model/Texts.h"
 
 namespace {

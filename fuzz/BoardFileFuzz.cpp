@@ -9,7 +9,7 @@
 #include <unistd.h>
 
 #include "FuzzInput.h"
-#include "io/PlainBoardFile.h"
+#include "formats/PlainBoardFile.h"
 #include "io/BoardFile.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "FuzzInput.h"
-#include "model/BoardLine.h"
+#include "formats/BoardLine.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include "cli/OrderedRun.h"
 #include "cli/PuzzleLines.h"
 #include "cli/ShownText.h"
-#include "model/BoardLine.h"
+#include "formats/BoardLine.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "board/CellText.h"
 #include "logic/Hint.h"
 #include "logic/Rating.h"
-#include "model/BoardLine.h"
+#include "formats/BoardLine.h"
 #include "solver/SolutionCounter.h"
 
 namespace {

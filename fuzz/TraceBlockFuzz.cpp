@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "FuzzInput.h"
-#include "io/TraceBlock.h"
+#include "formats/TraceBlock.h"
 
 namespace {
 

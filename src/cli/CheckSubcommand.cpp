@@ -2,7 +2,7 @@
 
 #include "cli/LineWork.h"
 #include "cli/RunLines.h"
-#include "model/BoardLine.h"
+#include "formats/BoardLine.h"
 #include "solver/SolutionCounter.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "cli/OrderedRun.h"
-#include "model/BoardLine.h"
+#include "formats/BoardLine.h"
 #include "model/Texts.h"
 
 namespace {

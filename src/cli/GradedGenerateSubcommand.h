@@ -8,7 +8,8 @@
 
 #include <string>
 
-#include "cli/Subcommands.h"
+#include "cli/CommonOptions.h"
+#include "cli/GenerateSubcommand.h"
 #include "generator/GradedGenerator.h"
 
 struct GradedGenerateOptions {

@@ -6,10 +6,6 @@
 #include <climits>
 #include <thread>
 
-#include "cli/GradedGenerateSubcommand.h"
-#include "cli/PrintSubcommand.h"
-#include "cli/RateSubcommand.h"
-#include "cli/SearchSubcommand.h"
 #include "cli/Subcommands.h"
 #include "io/ProcessSignals.h"
 

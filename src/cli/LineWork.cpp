@@ -1,7 +1,7 @@
 #include "cli/LineWork.h"
 
 #include "cli/ShownText.h"
-#include "model/BoardLine.h"
+#include "formats/BoardLine.h"
 
 bool ReadPuzzleOrBad(const InputLine& item, Luach& board, ItemResult& result)
 {

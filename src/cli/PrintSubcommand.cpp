@@ -9,7 +9,7 @@
 #include "generator/GradedGenerator.h"
 #include "io/WholeFile.h"
 #include "logic/Rating.h"
-#include "model/BoardLine.h"
+#include "formats/BoardLine.h"
 #include "model/Texts.h"
 #include "solver/SolutionCounter.h"
 

@@ -5,7 +5,7 @@
 #include "cli/RunLines.h"
 #include "logic/Rating.h"
 #include "logic/SeRating.h"
-#include "model/BoardLine.h"
+#include "formats/BoardLine.h"
 #include "model/Texts.h"
 
 void RateItem(const InputLine& item, bool explain, ItemResult& result)

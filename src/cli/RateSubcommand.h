@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "cli/CommonOptions.h"
 #include "cli/OrderedRun.h"
-#include "cli/Subcommands.h"
 
 struct RateOptions {
     std::vector<std::string> files;

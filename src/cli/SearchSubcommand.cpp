@@ -18,7 +18,7 @@
 #include "cli/PuzzleLines.h"
 #include "generator/GradedGenerator.h"
 #include "logic/Rating.h"
-#include "model/BoardLine.h"
+#include "formats/BoardLine.h"
 #include "model/Texts.h"
 #include "solver/SolutionCounter.h"
 

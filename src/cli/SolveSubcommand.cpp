@@ -9,7 +9,7 @@
 #include "commands/Solve.h"
 #include "io/FileFacts.h"
 #include "io/TraceDestination.h"
-#include "model/BoardLine.h"
+#include "formats/BoardLine.h"
 
 namespace {
 

@@ -5,4 +5,8 @@
 #include "cli/CheckSubcommand.h"
 #include "cli/CommonOptions.h"
 #include "cli/GenerateSubcommand.h"
+#include "cli/GradedGenerateSubcommand.h"
+#include "cli/PrintSubcommand.h"
+#include "cli/RateSubcommand.h"
+#include "cli/SearchSubcommand.h"
 #include "cli/SolveSubcommand.h"

@@ -2,7 +2,7 @@
 
 #include "board/Grid.h"
 #include "board/GridCheck.h"
-#include "model/BoardLine.h"
+#include "formats/BoardLine.h"
 #include "model/Texts.h"
 
 std::string OnCopyBoard(DialogControls& dialog)

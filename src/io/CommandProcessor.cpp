@@ -28,54 +28,30 @@
 #include <thread>
 #include <unistd.h>
 
+#include "io/Fd.h"
+
 extern char** environ;
 
 namespace {
 
-std::mutex gate;  // guards the two below
 int toShell = -1;  // write end of the shell's input, -1 when none
 pid_t shellPid = -1;
-std::once_flag forkHandlerOnce;
 
-// A fork waits for the gate, so the child's copy of it is held by the one
-// thread the child has, which lets it go after forgetting the parent's shell.
-void HoldGateAcrossFork()
-{
-    gate.lock();
-}
-
-void ReleaseGateInParent()
-{
-    gate.unlock();
-}
-
+// In a child of a fork: the parent's shell is not this program's.
 void ForgetParentsShell()
 {
     if (toShell >= 0)
         close(toShell);
     toShell = -1;
     shellPid = -1;
-    gate.unlock();
 }
 
-class Locked {
-public:
-    Locked()
-    {
-        std::call_once(forkHandlerOnce,
-                       [] { pthread_atfork(HoldGateAcrossFork, ReleaseGateInParent, ForgetParentsShell); });
-        gate.lock();
-    }
-    ~Locked() { gate.unlock(); }
-    Locked(const Locked&) = delete;
-    Locked& operator=(const Locked&) = delete;
-};
+ForkSafeLock gate(ForgetParentsShell);  // guards the two above
 
 void Reap(pid_t child)
 {
     int status = 0;
-    while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
-    }
+    RetryInterrupted([&] { return waitpid(child, &status, 0); });
 }
 
 // Starts the shell; false when it cannot be started.
@@ -147,15 +123,11 @@ int WriteToShell(const char* line, size_t length)
     const bool alreadyPending = sigismember(&pending, SIGPIPE) == 1;
     sigset_t previous;
     pthread_sigmask(SIG_BLOCK, &pipeSignal, &previous);
-    ssize_t n = -1;
-    do {
-        n = write(toShell, line, length);
-    } while (n < 0 && errno == EINTR);
+    const ssize_t n = RetryInterrupted([&] { return write(toShell, line, length); });
     const int error = n < 0 ? errno : (static_cast<size_t>(n) == length ? 0 : EAGAIN);
     if (error == EPIPE && !alreadyPending) {
         const timespec now{0, 0};
-        while (sigtimedwait(&pipeSignal, nullptr, &now) < 0 && errno == EINTR) {
-        }
+        RetryInterrupted([&] { return sigtimedwait(&pipeSignal, nullptr, &now); });
     }
     pthread_sigmask(SIG_SETMASK, &previous, nullptr);
     return error;
@@ -166,7 +138,7 @@ int WriteToShell(const char* line, size_t length)
 int HandToCommandProcessor(const char* line)
 {
     const size_t length = std::strlen(line);
-    const Locked lock;
+    const std::lock_guard<ForkSafeLock> lock(gate);
     for (int attempt = 0; attempt < 2; ++attempt) {
         if (toShell < 0 && !StartShell())
             return 1;
@@ -189,6 +161,6 @@ void RunTypeCommand()
 
 pid_t CommandProcessorPid()
 {
-    const Locked lock;
+    const std::lock_guard<ForkSafeLock> lock(gate);
     return shellPid;
 }

@@ -8,23 +8,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "io/Fd.h"
 #include "io/FileFacts.h"
 
 namespace {
-
-bool WriteAll(int fd, const char* data, size_t size)
-{
-    size_t done = 0;
-    while (done < size) {
-        const ssize_t wrote = write(fd, data + done, size - done);
-        if (wrote < 0 && errno == EINTR)
-            continue;
-        if (wrote <= 0)
-            return false;
-        done += static_cast<size_t>(wrote);
-    }
-    return true;
-}
 
 bool Exists(const std::string& path)
 {
@@ -109,9 +96,7 @@ bool HistoryFile::ReadAll(std::string& bytes)
         return false;
     char buffer[65536];
     for (;;) {
-        const ssize_t got = read(fd_, buffer, sizeof buffer);
-        if (got < 0 && errno == EINTR)
-            continue;
+        const ssize_t got = ReadSome(fd_, buffer, sizeof buffer);
         if (got < 0)
             return false;
         if (got == 0)

@@ -3,12 +3,8 @@
 // integers unread.
 #pragma once
 
-#include <cstddef>
-
+#include "formats/BoardFileText.h"
 #include "model/Luach.h"
-
-// A one-line board file is never longer than this; a longer file is no board.
-constexpr size_t kOneLineFileLimit = 64 * 1024;
 
 // Reads the whole file behind fd (from its start, whatever its offset) and
 // returns true with board set when it holds one board as Paste reads one;

@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "io/TraceBlock.h"
+#include "formats/TraceBlock.h"
 #include "io/TraceWriter.h"
 
 class TraceFile {

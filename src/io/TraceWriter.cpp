@@ -8,12 +8,13 @@
 #include <condition_variable>
 #include <deque>
 #include <mutex>
-#include <pthread.h>
 #include <sys/stat.h>
 #include <sys/uio.h>
 #include <system_error>
 #include <thread>
 #include <unistd.h>
+
+#include "io/Fd.h"
 
 namespace {
 
@@ -93,36 +94,22 @@ public:
 
 namespace {
 
-std::mutex startLock;  // guards writer
 TraceWriterThread* writer = nullptr;
-std::once_flag forkHandlerOnce;
 
-// A fork waits for startLock, so the child's copy of it is held by the one
-// thread the child has, which lets it go after forgetting the parent's writer.
-void HoldStartLockAcrossFork()
-{
-    startLock.lock();
-}
-
-void ReleaseStartLockInParent()
-{
-    startLock.unlock();
-}
-
+// In a child of a fork the parent's writer, its lock and its chunks stay
+// behind unused.
 void ForgetParentsWriter()
 {
-    // The parent's writer, its lock and its chunks stay behind unused.
     writer = nullptr;
-    startLock.unlock();
 }
+
+ForkSafeLock startLock(ForgetParentsWriter);  // guards writer
 
 }  // namespace
 
 TraceWriterThread& TraceWriterThread::Get()
 {
-    std::call_once(forkHandlerOnce,
-                   [] { pthread_atfork(HoldStartLockAcrossFork, ReleaseStartLockInParent, ForgetParentsWriter); });
-    const std::lock_guard<std::mutex> held(startLock);
+    const std::lock_guard<ForkSafeLock> held(startLock);
     if (!writer) {
         writer = new TraceWriterThread;
         try {
@@ -267,25 +254,10 @@ void TraceStream::WriteParts(iovec* part, int count)
 {
     // A failed write (a full disk, a pipe nobody reads) loses the rest of
     // the trace; the search goes on.
-    while (count > 0 && !failed_) {
-        const ssize_t n = writev(fd_, part, count);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0) {
-            Failed(n < 0 ? errno : ENOSPC);
-            break;
-        }
-        size_t done = static_cast<size_t>(n);
-        while (count > 0 && done >= part->iov_len) {
-            done -= part->iov_len;
-            ++part;
-            --count;
-        }
-        if (count > 0) {
-            part->iov_base = static_cast<char*>(part->iov_base) + done;
-            part->iov_len -= done;
-        }
-    }
+    if (failed_)
+        return;
+    if (const int error = WriteAllParts(fd_, part, count))
+        Failed(error);
 }
 
 void TraceStream::Failed(int error)

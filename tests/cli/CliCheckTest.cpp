@@ -11,7 +11,7 @@
 #include "TestDraws.h"
 #include "TestFiles.h"
 #include "WorkDir.h"
-#include "model/BoardLine.h"
+#include "formats/BoardLine.h"
 #include "solver/SolutionCounter.h"
 
 namespace {

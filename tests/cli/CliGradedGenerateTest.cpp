@@ -12,7 +12,7 @@
 #include "BoardTexts.h"
 #include "commands/GenerateByLevel.h"
 #include "controls/TextControls.h"
-#include "model/BoardLine.h"
+#include "formats/BoardLine.h"
 #include "model/Texts.h"
 #include "solver/SolutionCounter.h"
 

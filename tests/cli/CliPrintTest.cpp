@@ -22,7 +22,7 @@
 #include "TestFiles.h"
 #include "WorkDir.h"
 #include "formats/PuzzleBook.h"
-#include "model/BoardLine.h"
+#include "formats/BoardLine.h"
 #include "solver/SolutionCounter.h"
 
 namespace {

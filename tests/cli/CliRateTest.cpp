@@ -13,7 +13,7 @@
 #include "WorkDir.h"
 #include "logic/Rating.h"
 #include "logic/SeRating.h"
-#include "model/BoardLine.h"
+#include "formats/BoardLine.h"
 #include "model/Texts.h"
 
 namespace {

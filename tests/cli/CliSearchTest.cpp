@@ -16,7 +16,7 @@
 #include "WorkDir.h"
 #include "cli/SearchSubcommand.h"
 #include "logic/Technique.h"
-#include "model/BoardLine.h"
+#include "formats/BoardLine.h"
 #include "model/Texts.h"
 #include "solver/SolutionCounter.h"
 

@@ -10,7 +10,7 @@
 #include "BoardTexts.h"
 #include "commands/GenerateByLevel.h"
 #include "controls/TextControls.h"
-#include "model/BoardLine.h"
+#include "formats/BoardLine.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "commands/RatePuzzle.h"
 #include "logic/Rating.h"
 #include "logic/Technique.h"
-#include "model/BoardLine.h"
+#include "formats/BoardLine.h"
 #include "solver/SolutionCounter.h"
 
 namespace {

@@ -32,7 +32,7 @@
 #include "controls/TextControls.h"
 #include "io/BoardFile.h"
 #include "io/ProcessSignals.h"
-#include "model/BoardLine.h"
+#include "formats/BoardLine.h"
 
 namespace {
 

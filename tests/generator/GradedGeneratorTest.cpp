@@ -10,7 +10,7 @@
 
 #include "generator/GradedGenerator.h"
 #include "generator/OrbitCarving.h"
-#include "model/BoardLine.h"
+#include "formats/BoardLine.h"
 #include "model/Random.h"
 #include "solver/SolutionCounter.h"
 

@@ -6,7 +6,7 @@
 #include <thread>
 
 #include "generator/SolutionGrid.h"
-#include "model/BoardLine.h"
+#include "formats/BoardLine.h"
 #include "model/Random.h"
 
 namespace {

@@ -18,7 +18,7 @@ namespace fs = std::filesystem;
 
 // The layers from the bottom up; each may include the folders before it.
 // Two pairs stand side by side and may not include each other: controls
-// and io, cli and ui.
+// and io, cli and ui. The formats sit under io: pure bytes, no system call.
 const std::vector<std::string> kLayersFromTheBottom = {
     "base", "model", "formats", "controls", "io", "solver", "logic", "generator", "board", "commands", "session", "cli", "ui",
 };
@@ -125,6 +125,26 @@ std::string SystemHeaderLayer(const std::string& include)
     return "none (add it to the table)";
 }
 
+// Why an include breaks the layers, or empty when it keeps to them.
+std::string BrokenRule(const Include& include)
+{
+    const std::string from = FirstFolder(include.file);
+    if (IsQt(include.text) && from != "ui")
+        return "Qt outside src/ui";
+    const std::string system = SystemHeaderLayer(include.text);
+    if (!system.empty() && from != system)
+        return "a header only " + system + " may include";
+    const std::string to = LayerOf(include.text);
+    if (to.empty() || to == from)
+        return std::string();
+    const auto below = kBelow.find(from);
+    if (below == kBelow.end())
+        return "a folder that is no layer";
+    if (std::find(below->second.begin(), below->second.end(), to) == below->second.end())
+        return "includes a layer above or beside it";
+    return std::string();
+}
+
 }  // namespace
 
 TEST(IncludeDirection, EveryFolderIsALayer)
@@ -141,23 +161,39 @@ TEST(IncludeDirection, IncludesPointDownAndOnlyTheUiIncludesQt)
     const std::vector<Include> includes = IncludesUnder(KAVLET_SOURCE_DIR "/src");
     ASSERT_FALSE(includes.empty());
     for (const Include& include : includes) {
-        const std::string from = FirstFolder(include.file);
-        const std::string where = include.file + ":" + std::to_string(include.line) + " " + include.text;
-        if (IsQt(include.text)) {
-            EXPECT_EQ(from, "ui") << "Qt outside src/ui: " << where;
-        }
-        const std::string system = SystemHeaderLayer(include.text);
-        if (!system.empty()) {
-            EXPECT_EQ(from, system) << "a header only " << system << " may include: " << where;
-        }
-        const std::string to = LayerOf(include.text);
-        if (to.empty() || to == from)
-            continue;
-        const auto below = kBelow.find(from);
-        ASSERT_NE(below, kBelow.end()) << where;
-        const bool down = std::find(below->second.begin(), below->second.end(), to) != below->second.end();
-        EXPECT_TRUE(down) << "includes a layer above or beside it: " << where;
+        const std::string broken = BrokenRule(include);
+        EXPECT_TRUE(broken.empty()) << broken << ": " << include.file << ":" << include.line << " " << include.text;
     }
+}
+
+TEST(IncludeDirection, PlantedIncludesAreCaught)
+{
+    struct Case {
+        const char* file;
+        const char* text;
+        bool allowed;
+    };
+    const Case cases[] = {
+        {"formats/TraceBlock.h", "<unistd.h>", false},
+        {"formats/BoardLine.cpp", "<sys/stat.h>", false},
+        {"formats/BoardLine.cpp", "<filesystem>", false},
+        {"formats/BoardLine.cpp", "\"io/Fd.h\"", false},
+        {"formats/BoardLine.cpp", "\"model/Luach.h\"", true},
+        {"io/BoardFile.cpp", "\"formats/BoardFileText.h\"", true},
+        {"io/Fd.cpp", "<pthread.h>", true},
+        {"io/TraceFile.cpp", "\"controls/Control.h\"", false},
+        {"controls/TextControl.cpp", "\"formats/BoardLine.h\"", true},
+        {"solver/Soduco.cpp", "<fcntl.h>", false},
+        {"solver/Soduco.cpp", "\"commands/Grid.h\"", false},
+        {"commands/Solve.cpp", "<QPushButton>", false},
+        {"ui/KavletDlg.cpp", "<QtWidgets/QDialog>", true},
+        {"model/Luach.cpp", "<string>", true},
+        {"model/Luach.cpp", "<boost/any.hpp>", false},
+        {"cli/KavletCli.cpp", "<CLI/CLI.hpp>", true},
+        {"cli/KavletCli.cpp", "\"ui/KavletDlg.h\"", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(BrokenRule({c.file, 1, c.text}).empty(), c.allowed) << c.file << " " << c.text;
 }
 
 TEST(IncludeDirection, TheRuleCatchesAnUpwardInclude)
@@ -169,7 +205,7 @@ TEST(IncludeDirection, TheRuleCatchesAnUpwardInclude)
     EXPECT_FALSE(IsQt("<queue>"));
     EXPECT_EQ(SystemHeaderLayer("<fcntl.h>"), "io");
     EXPECT_EQ(SystemHeaderLayer("<sys/stat.h>"), "io");
-        EXPECT_EQ(SystemHeaderLayer("<string>"), "");
+    EXPECT_EQ(SystemHeaderLayer("<string>"), "");
     EXPECT_EQ(kBelow.at("io").size(), 3u);  // base, model and formats, not controls
     const auto& solverMay = kBelow.at("solver");
     EXPECT_EQ(std::count(solverMay.begin(), solverMay.end(), "commands"), 0);

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "logic/Rating.h"
-#include "model/BoardLine.h"
+#include "formats/BoardLine.h"
 #include "Puzzles.h"
 
 TEST(CeilingRating, AgreesWithTheFullRatingUnderEveryCeiling)

@@ -20,7 +20,7 @@
 #include "logic/Houses.h"
 #include "logic/Ladder.h"
 #include "logic/Rating.h"
-#include "model/BoardLine.h"
+#include "formats/BoardLine.h"
 #include "solver/SolutionCounter.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include "logic/Hint.h"
 #include "logic/Ladder.h"
 #include "logic/Houses.h"
-#include "model/BoardLine.h"
+#include "formats/BoardLine.h"
 #include "solver/SolutionCounter.h"
 
 namespace {

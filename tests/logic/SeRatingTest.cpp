@@ -19,7 +19,7 @@
 #include "Transforms.h"
 #include "logic/SeRating.h"
 #include "model/Texts.h"
-#include "model/BoardLine.h"
+#include "formats/BoardLine.h"
 #include "solver/SolutionCounter.h"
 
 namespace {

@@ -17,7 +17,7 @@
 #include "logic/Houses.h"
 #include "logic/Ladder.h"
 #include "logic/Rating.h"
-#include "model/BoardLine.h"
+#include "formats/BoardLine.h"
 #include "solver/SolutionCounter.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "BruteForce.h"
 #include "Puzzles.h"
 #include "TestDraws.h"
-#include "model/BoardLine.h"
+#include "formats/BoardLine.h"
 #include "solver/PlainSolutionCounter.h"
 #include "solver/SolutionCounter.h"
 

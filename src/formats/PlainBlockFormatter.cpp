@@ -2,7 +2,7 @@
 // the layout lists them.
 #include <cstdio>
 
-#include "io/TraceBlock.h"
+#include "formats/TraceBlock.h"
 
 namespace {
 

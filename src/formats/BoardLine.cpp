@@ -1,4 +1,4 @@
-#include "model/BoardLine.h"
+#include "formats/BoardLine.h"
 
 bool ParseBoardText(std::string_view text, Luach& board)
 {

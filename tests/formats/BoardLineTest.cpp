@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "model/BoardLine.h"
+#include "formats/BoardLine.h"
 
 namespace {
 

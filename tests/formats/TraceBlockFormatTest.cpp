@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "TestDraws.h"
-#include "io/TraceBlock.h"
+#include "formats/TraceBlock.h"
 
 namespace {
 

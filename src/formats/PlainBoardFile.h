@@ -2,8 +2,8 @@
 // tests and fuzz targets hold the fast readers to: a UTF-8 byte-order mark at
 // the very start is passed over, then the text is cut into blank-separated
 // words the way "%d" reads them, each row taking the last nine digits of its
-// integer, signed like it (BoardFile.h); and the whole of Load's choice
-// between that and the one-line form (BoardFileLoad.h, OneLineBoard.h).
+// integer, signed like it (BoardFileText.h); and the whole of Load's choice
+// between that and the one-line form (io/BoardFileLoad.h).
 #pragma once
 
 #include <cstddef>

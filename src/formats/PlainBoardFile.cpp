@@ -1,8 +1,7 @@
-#include "io/PlainBoardFile.h"
+#include "formats/PlainBoardFile.h"
 
-#include "io/BoardFile.h"
-#include "io/OneLineBoard.h"
-#include "model/BoardLine.h"
+#include "formats/BoardFileText.h"
+#include "formats/BoardLine.h"
 #include "model/TextNumber.h"
 
 bool ReadBoardTextPlainly(const std::string& text, Luach& board, size_t* end)

@@ -4,7 +4,7 @@
 #include <climits>
 #include <cstring>
 
-#include "io/TraceBlock.h"
+#include "formats/TraceBlock.h"
 #include "base/Lanes.h"
 
 namespace {
