@@ -158,9 +158,11 @@ bool SeDirectPointing(const CandidateGrid& grid, SeHint& hint)
                         }
                         if (remain != 1)
                             continue;
+                        // Like every direct technique of the path, it
+                        // places the digit only: the candidates the
+                        // pattern clears stay for a later step.
                         const bool box = pair.first == 0;
                         Start(hint, box ? 17 : 19, box ? "Direct Pointing" : "Direct Claiming");
-                        LockedEliminations(grid, r1, r2, digit, hint.step.eliminations);
                         hint.step.placement = {single, digit};
                         return true;
                     }
@@ -255,7 +257,6 @@ bool HiddenSets(const CandidateGrid& grid, int degree, bool direct, SeHint& hint
                         if (Count(places) <= 1 || Count(places & ~common) != 1)
                             continue;
                         Start(hint, HiddenSetTenths(degree, true), HiddenSetName(degree, true));
-                        hint.step.eliminations = std::move(eliminations);
                         hint.step.placement = {CellAt(house, Lowest(places & ~common)), digit};
                         return true;
                     }

@@ -65,10 +65,10 @@ private:
                     const unsigned cands = grid_.Candidates(next);
                     if ((cands & pair) != pair)
                         continue;
-                    extraValues |= cands & ~pair;
+                    const unsigned extra = extraValues | (cands & ~pair);
                     const int cardinality = Count(cands);
-                    if (cardinality == 2 || Count(extraValues) == 1 || allowedExtra > 0)
-                        Walk(next, allowedExtra - (cardinality > 2 ? 1 : 0), extraValues, k);
+                    if (cardinality == 2 || Count(extra) == 1 || allowedExtra > 0)
+                        Walk(next, allowedExtra - (cardinality > 2 ? 1 : 0), extra, k);
                 }
             }
         }
@@ -133,11 +133,7 @@ private:
                 e.push_back({extra[0], v2_});
             Add(loop, 1, 0, std::move(e));
         } else if (extra.size() > 2) {
-            unsigned values = 0;
-            for (int c : extra)
-                values |= grid_.Candidates(c) & ~pair;
-            if (Count(values) == 1)
-                Type2(loop, extra);
+            Type2(loop, extra);
         } else if (extra.size() == 2) {
             const unsigned rest = (grid_.Candidates(extra[0]) | grid_.Candidates(extra[1])) & ~pair;
             if (Count(rest) == 1)

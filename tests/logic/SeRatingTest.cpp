@@ -1,13 +1,15 @@
 // The Sudoku Explainer rating path against Sudoku Explainer 1.2.1's own
-// ratings of the three sets (tests/data/rating): ER, EP and ED agree on at
-// least the share they agree on now; every step of the path agrees with the
+// ratings of the three sets (tests/data/rating): ER, EP and ED differ on
+// no more puzzles than they do now; every step of the path agrees with the
 // puzzle's solution; boards that are not puzzles are told apart. A sample
 // of each set here; KAVLET_LOGIC_FULL=1 in the environment rates every
 // puzzle of the sets (about a minute).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdlib>
+#include <cmath>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -89,9 +91,10 @@ std::vector<Step> AsSteps(const std::vector<SeStep>& path)
 struct SetCase {
     const char* file;
     size_t sample;
-    // The least share (in hundredths of a percent) of the puzzles whose ER,
-    // EP and ED each equal Sudoku Explainer's, on the sample and on the set.
-    int erFloor, epFloor, edFloor;
+    // The most puzzles whose ER (and so EP, ED) may differ from Sudoku
+    // Explainer's: on the sample, and on the whole set.
+    int sampleOff;
+    int fullOff;
 };
 
 class SeAgreement : public ::testing::TestWithParam<SetCase> {};
@@ -104,23 +107,31 @@ TEST_P(SeAgreement, ErEpEdAgreeWithSudokuExplainerOnTheSet)
     const std::vector<Rated> rated = Sample(LoadRated(set.file), set.sample);
     ASSERT_FALSE(rated.empty()) << set.file;
     int er = 0, ep = 0, ed = 0;
+    std::string offs;
     for (const Rated& r : rated) {
         const SeRating rating = RateSe(Board(r.puzzle));
         ASSERT_EQ(rating.outcome, SeRating::Outcome::Rated) << r.puzzle;
-        er += text::TenthsText(rating.erTenths) == r.er;
-        ep += text::TenthsText(rating.epTenths) == r.ep;
-        ed += text::TenthsText(rating.edTenths) == r.ed;
+        const bool erOff = text::TenthsText(rating.erTenths) != r.er;
+        const bool epOff = text::TenthsText(rating.epTenths) != r.ep;
+        const bool edOff = text::TenthsText(rating.edTenths) != r.ed;
+        er += erOff;
+        ep += epOff;
+        ed += edOff;
+        if (erOff || epOff || edOff)
+            offs += "\n" + r.puzzle + " " + text::TenthsText(rating.erTenths) + "/" + text::TenthsText(rating.epTenths) +
+                    "/" + text::TenthsText(rating.edTenths) + " " + rating.hardest + ", not " + r.er + "/" + r.ep + "/" +
+                    r.ed + " " + r.hardest;
     }
-    const int n = static_cast<int>(rated.size());
-    EXPECT_GE(er * 10000, set.erFloor * n) << set.file << ": ER agrees on " << er << " of " << n;
-    EXPECT_GE(ep * 10000, set.epFloor * n) << set.file << ": EP agrees on " << ep << " of " << n;
-    EXPECT_GE(ed * 10000, set.edFloor * n) << set.file << ": ED agrees on " << ed << " of " << n;
+    const int most = Full() ? set.fullOff : set.sampleOff;
+    EXPECT_LE(er, most) << set.file << " of " << rated.size() << offs;
+    EXPECT_LE(ep, most) << set.file << offs;
+    EXPECT_LE(ed, most) << set.file << offs;
 }
 
 INSTANTIATE_TEST_SUITE_P(RatedSets, SeAgreement,
-                         ::testing::Values(SetCase{"se121_qqwing_any_2000.tsv", 200, 9850, 10000, 10000},
-                                           SetCase{"se121_17clue_2000.tsv", 200, 9650, 10000, 10000},
-                                           SetCase{"se121_dev_300.tsv", 30, 9950, 10000, 10000}));
+                         ::testing::Values(SetCase{"se121_qqwing_any_2000.tsv", 200, 0, 1},
+                                           SetCase{"se121_17clue_2000.tsv", 200, 0, 0},
+                                           SetCase{"se121_dev_300.tsv", 30, 0, 1}));
 
 TEST(SeRatingPath, EveryStepAgreesWithTheSolutionAndTheTripleFollowsThePath)
 {
@@ -191,4 +202,26 @@ TEST(SeRatingPath, TheTripleTextHasOneDecimalEach)
     rating.epTenths = 12;
     rating.edTenths = 200;
     EXPECT_EQ(SeTripleText(rating), "ER 7.2/1.2/20.0");
+}
+
+// The path takes the first hint in a scan order of rows and columns, as
+// Sudoku Explainer does, so a copy of a puzzle may take other steps; the
+// triple stays the same below 8.0, while a forcing chain of several
+// branches (8.0 and up), its nodes found in another order, may come out a
+// few length steps longer or shorter (0.1 on most copies, up to 0.3).
+TEST(SeRatingPath, EquivalentCopiesGetTheSameTriple)
+{
+    TestDraws draw(2027);
+    for (const char* file : {"se121_qqwing_any_2000.tsv", "se121_dev_300.tsv"}) {
+        for (const Rated& r : Sample(LoadRated(file), 30)) {
+            const Luach board = Board(r.puzzle);
+            const SeRating rating = RateSe(board);
+            for (int copy = 0; copy < 2; ++copy) {
+                const SeRating other = RateSe(Transformed(board, RandomTransform(draw)));
+                EXPECT_LE(std::abs(other.erTenths - rating.erTenths), rating.erTenths >= 80 ? 3 : 0) << r.puzzle;
+                EXPECT_LE(std::abs(other.epTenths - rating.epTenths), rating.epTenths >= 80 ? 3 : 0) << r.puzzle;
+                EXPECT_EQ(other.edTenths, rating.edTenths) << r.puzzle;
+            }
+        }
+    }
 }
