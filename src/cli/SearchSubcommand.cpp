@@ -16,9 +16,8 @@
 #include "cli/LineWork.h"
 #include "cli/Progress.h"
 #include "cli/PuzzleLines.h"
-#include "generator/GradedGenerator.h"
-#include "logic/Rating.h"
 #include "formats/BoardLine.h"
+#include "generator/SearchGrade.h"
 #include "model/Texts.h"
 #include "solver/SolutionCounter.h"
 
@@ -118,13 +117,10 @@ std::vector<SearchStart> MadeStarts(const SearchOptions& options, int threads)
     std::vector<SearchStart> starts(static_cast<size_t>(options.startCount));
     std::vector<char> found(starts.size(), 0);
     ParallelOn(threads, static_cast<long long>(starts.size()), [&](long long i) {
-        GradedRequest request;
-        request.seed = StartSeed(options.settings.seed, static_cast<int>(i));
-        request.target.level = Level::Diabolical;
-        request.symmetry = options.settings.move.symmetry;
-        const GradedPuzzle made = GenerateGraded(request);
-        starts[static_cast<size_t>(i)] = {made.puzzle, request.seed};
-        found[static_cast<size_t>(i)] = made.found ? 1 : 0;
+        found[static_cast<size_t>(i)] = MadeStart(options.settings.seed, static_cast<int>(i),
+                                                  options.settings.move.symmetry, starts[static_cast<size_t>(i)])
+                                            ? 1
+                                            : 0;
     });
     std::vector<SearchStart> kept;
     for (size_t i = 0; i < starts.size(); ++i) {
@@ -182,8 +178,8 @@ void AddSearchOptions(CLI::App& search, SearchOptions& options)
     search.add_option("FILE", options.files,
                       "Files of starting puzzles, one a line (\"-\": standard input; none: starts of its own)");
     search.add_option("--seed", options.seed, "The run's seed (default 0): the same seed, the same finds");
-    search.add_option("--remove", options.remove, "Givens a move takes away, 0 to 3 (default 2)")->type_name("N");
-    search.add_option("--add", options.add, "Givens a move puts in, 0 to 3 (default 2)")->type_name("M");
+    search.add_option("--remove", options.remove, "Givens a move takes away, 0 to 3 (default 1)")->type_name("N");
+    search.add_option("--add", options.add, "Givens a move puts in, 0 to 3 (default 1)")->type_name("M");
     search.add_option("--symmetry", options.symmetry,
                       "none (default), rotate180, rotate90, mirror or diagonal: moves take away and put in "
                       "whole orbits")
@@ -220,21 +216,6 @@ void CheckSearchOptions(SearchOptions& options)
         options.mostFinds = DecimalOption("--count", options.count, 1, kMost);
     if (!options.time.empty())
         options.mostSeconds = DecimalOption("--time", options.time, 1, 100LL * 365 * 24 * 3600);
-}
-
-bool SearchGrade(const Luach& puzzle, PuzzleGrade& grade)
-{
-    const Rating rating = RatePuzzle(puzzle);
-    if (rating.outcome != Rating::Outcome::Rated)
-        return false;
-    grade.er = grade.ep = grade.ed = rating.scoreTenths;
-    grade.hardest = NameOf(rating.hardest);
-    return true;
-}
-
-int StartSeed(unsigned long long runSeed, int index)
-{
-    return static_cast<int>(StepSeed(runSeed, -1 - static_cast<long long>(index)) & 0x7FFFFFFFu);
 }
 
 int RunSearch(const CommonOptions& common, const SearchOptions& options)

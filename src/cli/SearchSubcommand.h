@@ -18,8 +18,8 @@
 struct SearchOptions {
     std::vector<std::string> files;
     std::string seed = "0";
-    std::string remove = "2";
-    std::string add = "2";
+    std::string remove = "1";
+    std::string add = "1";
     std::string symmetry = "none";
     std::string minEr = "0.0";
     std::string pool = "100";
@@ -39,11 +39,5 @@ void AddSearchOptions(CLI::App& search, SearchOptions& options);
 // After parsing: every number decimal and in range; fills the settings.
 // Throws CLI::ValidationError.
 void CheckSearchOptions(SearchOptions& options);
-
-// The grade the search uses for a puzzle with exactly one solution.
-bool SearchGrade(const Luach& puzzle, PuzzleGrade& grade);
-
-// The seed the graded generator makes start number index of a run from.
-int StartSeed(unsigned long long runSeed, int index);
 
 int RunSearch(const CommonOptions& common, const SearchOptions& options);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "generator/GradedGenerator.h"
 #include "model/Random.h"
 
 namespace {
@@ -21,6 +22,23 @@ unsigned long long Mixed(unsigned long long x)
 unsigned int StepSeed(unsigned long long runSeed, long long step)
 {
     return static_cast<unsigned int>(Mixed(Mixed(runSeed) ^ static_cast<unsigned long long>(step)));
+}
+
+int StartSeed(unsigned long long runSeed, int index)
+{
+    return static_cast<int>(StepSeed(runSeed, -1 - static_cast<long long>(index)) & 0x7FFFFFFFu);
+}
+
+bool MadeStart(unsigned long long runSeed, int index, Symmetry symmetry, SearchStart& start)
+{
+    GradedRequest request;
+    request.seed = StartSeed(runSeed, index);
+    request.target.level = Level::Diabolical;
+    request.symmetry = symmetry;
+    const GradedPuzzle made = GenerateGraded(request);
+    start.puzzle = made.puzzle;
+    start.origin = request.seed;
+    return made.found;
 }
 
 NeighbourhoodSearch::NeighbourhoodSearch(const SearchSettings& settings, GradeFunction grade,

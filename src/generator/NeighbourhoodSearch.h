@@ -93,3 +93,9 @@ private:
 
 // The seed of the program's random generator for one step of a run.
 unsigned int StepSeed(unsigned long long runSeed, long long step);
+
+// The seed from which the graded generator makes start number index of a
+// run (from 0), a Diabolical puzzle: generate --level diabolical makes it.
+int StartSeed(unsigned long long runSeed, int index);
+// That start, with the seed as its origin; false when the generator gave up.
+bool MadeStart(unsigned long long runSeed, int index, Symmetry symmetry, SearchStart& start);

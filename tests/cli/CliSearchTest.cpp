@@ -14,7 +14,7 @@
 #include "Puzzles.h"
 #include "TestFiles.h"
 #include "WorkDir.h"
-#include "cli/SearchSubcommand.h"
+#include "generator/SearchGrade.h"
 #include "logic/Technique.h"
 #include "formats/BoardLine.h"
 #include "model/Texts.h"

@@ -1,0 +1,9 @@
+// The grade the neighbourhood search ranks puzzles by and writes: ER, EP
+// and ED in tenths, and the hardest technique's name.
+#pragma once
+
+#include "generator/SearchPool.h"
+
+// For a puzzle with exactly one solution; false when it cannot be graded.
+// Thread-safe.
+bool SearchGrade(const Luach& puzzle, PuzzleGrade& grade);
