@@ -71,7 +71,7 @@ std::string FindLine(const SearchFind& find)
         line += text::TenthsText(tenths);
     }
     line += '\t';
-    line += find.grade.hardest;
+    line += find.grade.hardest.empty() ? "-" : find.grade.hardest;
     line += '\t';
     line += std::to_string(find.origin);
     line += '\t';

@@ -1,5 +1,6 @@
-// The grade the neighbourhood search ranks puzzles by and writes: ER, EP
-// and ED in tenths, and the hardest technique's name.
+// The grade the neighbourhood search ranks puzzles by and writes: Sudoku
+// Explainer's ER, EP and ED in tenths, and the technique of the ER in its
+// words.
 #pragma once
 
 #include "generator/SearchPool.h"

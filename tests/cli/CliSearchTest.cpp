@@ -101,7 +101,7 @@ TEST_F(CliSearch, EachLineIsANewProperPuzzleWithItsOwnGrade)
         EXPECT_EQ(fields[1], text::TenthsText(grade.er));
         EXPECT_EQ(fields[2], text::TenthsText(grade.ep));
         EXPECT_EQ(fields[3], text::TenthsText(grade.ed));
-        EXPECT_EQ(fields[4], grade.hardest);
+        EXPECT_EQ(fields[4], grade.hardest.empty() ? "-" : grade.hardest);
         EXPECT_GE(grade.er, 30);
         const long long origin = std::stoll(fields[5]);
         EXPECT_TRUE(origin >= 1 && origin <= 4) << origin;
@@ -110,6 +110,19 @@ TEST_F(CliSearch, EachLineIsANewProperPuzzleWithItsOwnGrade)
         EXPECT_LE(step, 2500);
         lastStep = step;
     }
+    // The same four fields as rate --se gives the puzzles.
+    std::vector<std::string> found;
+    std::string expected;
+    for (const std::string& line : lines) {
+        const std::vector<std::string> fields = Fields(line);
+        found.push_back(fields[0]);
+        expected += fields[0] + "\t" + fields[1] + "\t" + fields[2] + "\t" + fields[3] + "\t" + fields[4] + "\n";
+    }
+    const std::string foundPath = Path("found.txt");
+    WritePuzzles(foundPath, found);
+    const CliResult rated = RunCli({"rate", "--se", foundPath});
+    ASSERT_EQ(rated.status, 0) << rated.err;
+    EXPECT_EQ(rated.out, expected);
 }
 
 TEST_F(CliSearch, AShorterRunWritesABeginningOfALongerOne)

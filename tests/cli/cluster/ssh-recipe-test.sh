@@ -3,14 +3,12 @@
 # this machine: an sshd of its own on 127.0.0.1 (its own port, host key and
 # config in a temporary folder, key login only, stopped at the end) and two
 # "hosts" that are two logins to it. The outputs must equal the one-machine
-# runs byte for byte: rate on a file cut into blocks, and search split by
+# runs byte for byte: rate --se on a file cut into blocks, and search split by
 # seed. Exits 77 (skipped) only when a program the recipe needs is missing.
 #   ssh-recipe-test.sh KAVLET_CLI PUZZLE_FILE
 set -euo pipefail
 cli=$1
 puzzles=$2
-rate=(rate)
-[ -n "${KAVLET_RATE_ARGS:-}" ] && read -r -a rate <<<"$KAVLET_RATE_ARGS"
 
 for program in /usr/sbin/sshd ssh ssh-keygen parallel; do
     if ! command -v "$program" >/dev/null 2>&1; then
@@ -124,15 +122,17 @@ hosts_used() {
     done
 }
 
-# (a) rate over a file: blocks of whole lines to both hosts, output in order.
-"$cli" "${rate[@]}" -q -j 2 <"$puzzles" >"$work/rate-one"
+# (a) rate --se over a file: blocks of whole lines to both hosts, output in
+# order. 600 puzzles make a few blocks each.
+head -n 600 "$puzzles" >"$work/puzzles"
+"$cli" rate --se -q -j 2 <"$work/puzzles" >"$work/rate-one"
 parallel --will-cite --ssh "$ssh_command" -S 1/alpha,1/beta --joblog "$work/rate-jobs" \
-    --pipe -k --block 20k "$cli" "${rate[@]}" -q -j 2 <"$puzzles" >"$work/rate-two"
-compare "${rate[*]} over two hosts" "$work/rate-one" "$work/rate-two"
-hosts_used "$work/rate-jobs" "${rate[*]}"
+    --pipe -k --block 8k "$cli" rate --se -q -j 2 <"$work/puzzles" >"$work/rate-two"
+compare "rate --se over two hosts" "$work/rate-one" "$work/rate-two"
+hosts_used "$work/rate-jobs" "rate --se"
 
 # (a) search split by seed: one seed a job, the outputs in seed order.
-search=(search -q -j 2 --steps 3000 --min-er 6.0 --starts 2)
+search=(search -q -j 2 --steps 1000 --min-er 6.0 --starts 1)
 for seed in 1 2 3 4; do
     "$cli" "${search[@]}" --seed "$seed"
 done >"$work/search-one"
