@@ -2,29 +2,25 @@
 
 #include <cstdio>
 
+#include "cli/Choices.h"
 #include "cli/OrderedRun.h"
 #include "formats/BoardLine.h"
 #include "model/Texts.h"
 
-namespace {
-
-constexpr const char* kLevelNames[] = {"easy", "medium", "hard", "fiendish", "diabolical"};
-
-}  // namespace
-
 void AddGradedOptions(CLI::App& generate, GradedGenerateOptions& options)
 {
     CLI::Option* level = generate.add_option("--level", options.level,
-                                             "Make puzzles of a level: easy, medium, hard, fiendish or diabolical")
-                             ->check(CLI::IsMember({"easy", "medium", "hard", "fiendish", "diabolical"}));
+                                             "Make puzzles of a level: " + ChoiceList(TargetLevelWords()))
+                             ->check(CLI::IsMember(TargetLevelWords()));
     CLI::Option* score = generate.add_option("--score", options.score,
                                              "Make puzzles whose score (the hardest step's weight) is in MIN-MAX, "
                                              "such as 4.2-4.6")
                              ->type_name("MIN-MAX");
     level->excludes(score);
     generate.add_option("--symmetry", options.symmetry,
-                        "With --level or --score: none, rotate180 (default), rotate90, mirror or diagonal")
-        ->check(CLI::IsMember({"none", "rotate180", "rotate90", "mirror", "diagonal"}));
+                        "With --level or --score: "
+                            + ChoiceList(SymmetryWords(), options.symmetry))
+        ->check(CLI::IsMember(SymmetryWords()));
     generate.add_flag("--not-minimal", options.notMinimal,
                       "With --level or --score: the puzzle need not be minimal");
     generate.add_flag("--with-rating", options.withRating,
@@ -79,10 +75,7 @@ void CheckGenerateChoice(const CLI::App& generate, GradedGenerateOptions& option
     ParseSymmetry(options.symmetry, request.symmetry);
     request.minimal = !options.notMinimal;
     if (!options.level.empty()) {
-        for (int i = 0; i < 5; ++i) {
-            if (options.level == kLevelNames[i])
-                request.target.level = static_cast<Level>(i);
-        }
+        ParseLevelWord(options.level, request.target.level);
         return;
     }
     const std::string& score = options.score;

@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "cli/Subcommands.h"
+#include "commands/GenerateModes.h"
 #include "io/ProcessSignals.h"
 
 namespace {
@@ -83,9 +84,10 @@ int main(int argc, char** argv)
     std::string mode;
     long long seed = 0;
     int percent = 50;
-    generateCommand->add_option("--mode", mode, "unique (one solution) or multiple (cells kept by the percent); "
-                                                "required unless --level or --score is given")
-        ->check(CLI::IsMember({"unique", "multiple"}));
+    generateCommand->add_option("--mode", mode, std::string(kGenerateModes[0].word) + " (one solution) or "
+                                                    + kGenerateModes[1].word + " (cells kept by the percent); "
+                                                    "required unless --level or --score is given")
+        ->check(CLI::IsMember(ModeWords()));
     generateCommand->add_option("--percent", percent, "The percent of cells that multiple keeps (default 50)");
     GradedGenerateOptions graded;
     AddGradedOptions(*generateCommand, graded);
@@ -132,7 +134,7 @@ int main(int argc, char** argv)
         generate.seed = static_cast<int>(seed);
         return RunGradedGenerate(common, generate, graded);
     }
-    generate.mode = mode == "unique" ? 1 : 0;
+    ParseModeWord(mode, generate.mode);
     generate.seed = static_cast<int>(seed);
     generate.percent = std::to_string(percent);
     return RunGenerate(common, generate);

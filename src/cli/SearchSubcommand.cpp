@@ -12,6 +12,7 @@
 #include <cerrno>
 #include <thread>
 
+#include "cli/Choices.h"
 #include "cli/GradedGenerateSubcommand.h"
 #include "cli/LineWork.h"
 #include "cli/Progress.h"
@@ -181,9 +182,9 @@ void AddSearchOptions(CLI::App& search, SearchOptions& options)
     search.add_option("--remove", options.remove, "Givens a move takes away, 0 to 3 (default 1)")->type_name("N");
     search.add_option("--add", options.add, "Givens a move puts in, 0 to 3 (default 1)")->type_name("M");
     search.add_option("--symmetry", options.symmetry,
-                      "none (default), rotate180, rotate90, mirror or diagonal: moves take away and put in "
-                      "whole orbits")
-        ->check(CLI::IsMember({"none", "rotate180", "rotate90", "mirror", "diagonal"}));
+                      ChoiceList(SymmetryWords(), options.symmetry)
+                          + ": moves take away and put in whole orbits")
+        ->check(CLI::IsMember(SymmetryWords()));
     search.add_option("--min-er", options.minEr, "Write the new puzzles of this ER or more (default 0.0)")
         ->type_name("ER");
     search.add_option("--pool", options.pool, "How many of the best puzzles the moves start from (default 100)")

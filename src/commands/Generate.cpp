@@ -13,15 +13,13 @@
 
 #include "board/GridCheck.h"
 #include "commands/GenerateInputs.h"
+#include "commands/GenerateModes.h"
 #include "generator/BoardFill.h"
 #include "generator/Carving.h"
 #include "model/Random.h"
 #include "model/Texts.h"
 
 namespace {
-
-constexpr int kModeMultiple = 0;
-constexpr int kModeUnique = 1;
 
 constexpr int kCellsToClear = 50;
 constexpr int kTracedSteps = 100;  // steps below this write a trace block

@@ -5,8 +5,6 @@
 
 namespace {
 
-constexpr const char* kNames[] = {"none", "rotate180", "rotate90", "mirror", "diagonal"};
-
 // The images of a cell under the symmetry's group, itself included.
 std::vector<int> ImagesOf(int cell, Symmetry symmetry)
 {
@@ -55,18 +53,31 @@ std::vector<std::vector<int>> MakeOrbits(Symmetry symmetry)
 
 const char* SymmetryName(Symmetry symmetry)
 {
-    return kNames[static_cast<int>(symmetry)];
+    return kSymmetryRows[static_cast<int>(symmetry)].word;
+}
+
+const char* SymmetryMenuText(Symmetry symmetry)
+{
+    return kSymmetryRows[static_cast<int>(symmetry)].menuText;
 }
 
 bool ParseSymmetry(const std::string& name, Symmetry& symmetry)
 {
-    for (int i = 0; i < 5; ++i) {
-        if (name == kNames[i]) {
-            symmetry = static_cast<Symmetry>(i);
+    for (const SymmetryRow& row : kSymmetryRows) {
+        if (name == row.word) {
+            symmetry = row.symmetry;
             return true;
         }
     }
     return false;
+}
+
+std::vector<std::string> SymmetryWords()
+{
+    std::vector<std::string> words;
+    for (const SymmetryRow& row : kSymmetryRows)
+        words.push_back(row.word);
+    return words;
 }
 
 const std::vector<std::vector<int>>& OrbitsOf(Symmetry symmetry)

@@ -1,10 +1,14 @@
-// The symmetries a generated puzzle's givens can keep, and their orbits: the
-// sets of cells that the symmetry maps onto each other, so that a puzzle
-// keeps the symmetry exactly when each orbit is all given or all empty.
+// The symmetries a generated puzzle's givens can keep, their names in one
+// table (the word kavlet-cli takes, the dialog's menu item), and their
+// orbits: the sets of cells that the symmetry maps onto each other, so that
+// a puzzle keeps the symmetry exactly when each orbit is all given or all
+// empty.
 #pragma once
 
 #include <string>
 #include <vector>
+
+#include "model/Texts.h"
 
 enum class Symmetry {
     None,       // every cell its own orbit
@@ -14,10 +18,29 @@ enum class Symmetry {
     Diagonal,   // (r, c) with (c, r): mirrored in the main diagonal
 };
 
+struct SymmetryRow {
+    Symmetry symmetry;
+    const char* word;      // as typed: "rotate180"
+    const char* menuText;  // the dialog's menu item: "180° rotation"
+};
+
+// In the order of the enum.
+inline constexpr SymmetryRow kSymmetryRows[] = {
+    {Symmetry::None, "none", text::kMenuNoSymmetry},
+    {Symmetry::Rotate180, "rotate180", text::kMenuRotate180},
+    {Symmetry::Rotate90, "rotate90", text::kMenuRotate90},
+    {Symmetry::Mirror, "mirror", text::kMenuMirror},
+    {Symmetry::Diagonal, "diagonal", text::kMenuDiagonal},
+};
+
 // "none", "rotate180", "rotate90", "mirror", "diagonal".
 const char* SymmetryName(Symmetry symmetry);
+// The dialog's menu item of the symmetry.
+const char* SymmetryMenuText(Symmetry symmetry);
 // The symmetry of one of those names; false when the name is none of them.
 bool ParseSymmetry(const std::string& name, Symmetry& symmetry);
+// Every name, in the order of the enum.
+std::vector<std::string> SymmetryWords();
 
 // The orbits of the 81 cells (indices 9 * row + col), each in ascending order,
 // ordered by their first cell. Every cell stands in exactly one.

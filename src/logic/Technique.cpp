@@ -104,19 +104,6 @@ static_assert(RowsInEnumOrder(), "the table's rows follow the enum");
 
 }  // namespace
 
-const char* LevelName(Level level)
-{
-    switch (level) {
-    case Level::Easy: return "Easy";
-    case Level::Medium: return "Medium";
-    case Level::Hard: return "Hard";
-    case Level::Fiendish: return "Fiendish";
-    case Level::Diabolical: return "Diabolical";
-    case Level::Beyond: return "Beyond";
-    }
-    return "Beyond";
-}
-
 const TechniqueInfo& InfoOf(Technique technique)
 {
     const size_t index = static_cast<size_t>(technique);

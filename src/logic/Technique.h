@@ -5,11 +5,7 @@
 
 #include <string>
 
-// How hard a puzzle is for a person, from the hardest technique it needs.
-enum class Level { Easy, Medium, Hard, Fiendish, Diabolical, Beyond };
-
-// "Easy", "Medium", "Hard", "Fiendish", "Diabolical", "Beyond".
-const char* LevelName(Level level);
+#include "logic/Levels.h"
 
 // Every technique the ladder knows. New techniques are added at the end
 // (before kCount) with a row in the table of Technique.cpp.

@@ -67,6 +67,10 @@ inline constexpr char kGeneratedNone[] = "Generated: no puzzle found, seed ";
 std::string GeneratedText(const std::string& level, int scoreTenths, const std::string& technique, int seed);
 std::string NoPuzzleGeneratedText(int seed);
 
+// The items of the mode list.
+inline constexpr char kModeUnique[] = "Unique";
+inline constexpr char kModeMultiple[] = "Multiple";
+
 // Save, when the board held marks.
 inline constexpr char kSaveMarkedCellsAsZero[] = "Save: marked cells written as 0.";
 

@@ -11,17 +11,9 @@
 
 namespace {
 
-const Level kLevels[] = {Level::Easy, Level::Medium, Level::Hard, Level::Fiendish, Level::Diabolical};
-
-struct SymmetryItem {
-    Symmetry symmetry;
-    const char* text;
-};
-const SymmetryItem kSymmetries[] = {
-    {Symmetry::Rotate180, text::kMenuRotate180}, {Symmetry::Rotate90, text::kMenuRotate90},
-    {Symmetry::Mirror, text::kMenuMirror},       {Symmetry::Diagonal, text::kMenuDiagonal},
-    {Symmetry::None, text::kMenuNoSymmetry},
-};
+// The symmetry menu's order: the default first, none last.
+const Symmetry kSymmetryMenu[] = {Symmetry::Rotate180, Symmetry::Rotate90, Symmetry::Mirror, Symmetry::Diagonal,
+                                  Symmetry::None};
 
 }  // namespace
 
@@ -45,19 +37,21 @@ void CKavletDlg::createHintActions()
     connect(m_actions.candidates, &QAction::toggled, this, &CKavletDlg::showCandidates);
 
     m_levelMenu = new QMenu(QString::fromUtf8(text::kMenuGenerateByLevel), this);
-    for (const Level level : kLevels) {
-        QAction* action = m_levelMenu->addAction(QString::fromUtf8(LevelName(level)));
+    for (const LevelRow& row : kLevelRows) {
+        if (!row.target)
+            continue;
+        const Level level = row.level;
+        QAction* action = m_levelMenu->addAction(QString::fromUtf8(row.name));
         connect(action, &QAction::triggered, this, [this, level] { generateByLevel(level); });
     }
     m_levelMenu->addSeparator();
     QMenu* symmetries = m_levelMenu->addMenu(QString::fromUtf8(text::kMenuSymmetry));
     auto* group = new QActionGroup(this);
-    for (const SymmetryItem& item : kSymmetries) {
-        QAction* action = symmetries->addAction(QString::fromUtf8(item.text));
+    for (const Symmetry symmetry : kSymmetryMenu) {
+        QAction* action = symmetries->addAction(QString::fromUtf8(SymmetryMenuText(symmetry)));
         action->setCheckable(true);
-        action->setChecked(item.symmetry == m_session.ChosenSymmetry());
+        action->setChecked(symmetry == m_session.ChosenSymmetry());
         group->addAction(action);
-        const Symmetry symmetry = item.symmetry;
         connect(action, &QAction::triggered, this, [this, symmetry] { m_session.SetSymmetry(symmetry); });
     }
 }

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <vector>
 
+#include "commands/GenerateModes.h"
 #include "ui/ControlIds.h"
 #include "ui/KavletDlg.h"
 #include "ui/KavletDlgCell.h"
@@ -174,7 +175,7 @@ void CKavletDlg::buildControls()
     add.Text(QStringLiteral("  0         1         2           3          4        5              6          7        8"),
              {37, 39, 208, 10});
     CMyImages* modes = add.ModeList(kModeList, {145, 247, 48, 46});
-    modes->addSortedItem(QStringLiteral("Unique"));
-    modes->addSortedItem(QStringLiteral("Multiple"));
+    for (const GenerateMode& mode : kGenerateModes)
+        modes->addSortedItem(QString::fromUtf8(mode.item));
     add.SetTabOrder();
 }

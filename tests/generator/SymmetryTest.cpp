@@ -77,3 +77,17 @@ TEST(Symmetry, KeepsSymmetrySeesOneCellOutOfPlace)
     board.cells[72] = 2;
     EXPECT_TRUE(KeepsSymmetry(board, Symmetry::Rotate90));
 }
+
+TEST(Symmetry, EveryRowNamesItsOwnSymmetry)
+{
+    std::vector<std::string> words;
+    for (size_t i = 0; i < sizeof kSymmetryRows / sizeof kSymmetryRows[0]; ++i) {
+        const SymmetryRow& row = kSymmetryRows[i];
+        EXPECT_EQ(static_cast<size_t>(row.symmetry), i);
+        EXPECT_STREQ(SymmetryMenuText(row.symmetry), row.menuText);
+        words.push_back(row.word);
+    }
+    EXPECT_EQ(SymmetryWords(), words);
+    EXPECT_STREQ(SymmetryMenuText(Symmetry::Rotate90), "90\u00B0 rotation");
+    EXPECT_STREQ(SymmetryMenuText(Symmetry::None), "None");
+}

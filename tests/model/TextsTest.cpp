@@ -33,6 +33,11 @@ TEST(Texts, SpellTheMessagesExactly)
         {text::kCannotOpen, "Image already open"},
         {text::kCannotSave, "Image failed save"},
         {text::kCheckMoreThan1008, "Check: more than 1008 solutions."},
+        {text::kHintNoSolution, "Hint: this board has no solution."},
+        {text::kHintNotUnique, "Hint: this board has more than one solution."},
+        {text::kHintSolved, "Hint: the board is solved."},
+        {text::kModeUnique, "Unique"},
+        {text::kModeMultiple, "Multiple"},
     };
     for (const auto& c : kCases)
         EXPECT_STREQ(c.entry, c.spelled);
