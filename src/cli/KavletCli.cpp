@@ -4,6 +4,7 @@
 #include <CLI/CLI.hpp>
 
 #include <climits>
+#include <string>
 #include <thread>
 
 #include "cli/Subcommands.h"
@@ -76,6 +77,15 @@ int main(int argc, char** argv)
     rateCommand->add_flag("--se", rate.se,
                           "Rate as Sudoku Explainer 1.2.1 does: writes the puzzle, ER, EP, ED and the technique of the ER, "
                           "tab-separated");
+    std::string notation = "r1c1";
+    rateCommand
+        ->add_option("--notation", notation,
+                     "The names of cells and houses in the steps: r1c1 (rows and columns from 1, the default) or "
+                     "board (as the dialog labels them: rows 0-8, columns A-I)")
+        ->check(CLI::IsMember({"r1c1", "board"}))
+        ->each([&rate](const std::string& name) {
+            rate.notation = name == "board" ? Notation::Board : Notation::RowColumn;
+        });
     AddFiles(*rateCommand, rate.files);
 
     CLI::App* generateCommand = app.add_subcommand(

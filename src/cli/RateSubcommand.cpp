@@ -8,7 +8,7 @@
 #include "formats/BoardLine.h"
 #include "model/Texts.h"
 
-void RateItem(const InputLine& item, bool explain, ItemResult& result)
+void RateItem(const InputLine& item, bool explain, ItemResult& result, Notation notation)
 {
     Luach board;
     if (!ReadPuzzleOrBad(item, board, result)) {
@@ -41,7 +41,7 @@ void RateItem(const InputLine& item, bool explain, ItemResult& result)
     if (!explain)
         return;
     for (const Step& step : path) {
-        result.out += StepSentence(step);
+        result.out += StepSentence(step, notation);
         result.out += '\n';
     }
     result.out += '\n';
@@ -94,9 +94,11 @@ void RateSeItem(const InputLine& item, bool explain, ItemResult& result)
 int RunRate(const CommonOptions& common, const RateOptions& options)
 {
     const bool explain = options.explain;
+    const Notation notation = options.notation;
     if (options.se)
         return RunLines(common, options.files,
                         [explain](const InputLine& item, ItemResult& result) { RateSeItem(item, explain, result); });
-    return RunLines(common, options.files,
-                    [explain](const InputLine& item, ItemResult& result) { RateItem(item, explain, result); });
+    return RunLines(common, options.files, [explain, notation](const InputLine& item, ItemResult& result) {
+        RateItem(item, explain, result, notation);
+    });
 }

@@ -9,12 +9,17 @@
 
 namespace {
 
+constexpr Notation kDialogNotation = Notation::Board;
+
 // The message box holds one line: the steps of a hint follow each other.
-std::string OneLine(std::string text)
+std::string OneLine(const Hint& hint)
 {
+    std::string text = HintSteps(hint, kDialogNotation);
+    if (hint.outcome != Hint::Outcome::Step)
+        return text;
     for (size_t at = text.find('\n'); at != std::string::npos; at = text.find('\n', at))
         text.replace(at, 1, "; ");
-    return text;
+    return text::HintText(text);
 }
 
 bool ReadBoard(DialogControls& dialog, Luach& board)
@@ -29,54 +34,71 @@ bool ReadBoard(DialogControls& dialog, Luach& board)
     return true;
 }
 
-std::string WholeStep(const Hint& hint)
+// The parts of stage 2: proving cells first, so that a cell that also
+// loses a candidate or gets the digit shows that instead.
+void MarkParts(const Hint& hint, HintShown& shown)
 {
-    if (hint.outcome != Hint::Outcome::Step)
-        return hint.second;
-    return text::HintText(OneLine(hint.second));
+    for (const Step& step : hint.steps) {
+        for (int cell : step.provingCells)
+            shown.parts[cell] = HintPart::Proves;
+    }
+    for (const Step& step : hint.steps) {
+        for (const CellDigit& gone : step.eliminations) {
+            shown.parts[gone.cell] = HintPart::Loses;
+            shown.eliminations.push_back(gone);
+        }
+    }
+    for (const Step& step : hint.steps) {
+        for (const CellDigit& placed : step.placements)
+            shown.parts[placed.cell] = HintPart::Gets;
+    }
+}
+
+HintShown Shown(const Hint& hint, int stage)
+{
+    HintShown shown;
+    shown.culprit = hint.culprit;
+    shown.found = hint.outcome == Hint::Outcome::Step;
+    if (stage < 2) {
+        shown.panel = HintFirstStage(hint, kDialogNotation);
+        return shown;
+    }
+    shown.panel = HintSteps(hint, kDialogNotation);
+    shown.placement = hint.placement;
+    MarkParts(hint, shown);
+    return shown;
 }
 
 }  // namespace
 
-HintShown OnHint(DialogControls& dialog, const std::vector<int>& typed, int stage)
+HintShown OnHint(DialogControls& dialog, const HintInputs& memory, int stage)
 {
-    HintShown shown;
     Luach board;
     if (!ReadBoard(dialog, board)) {
+        HintShown shown;
         shown.badBoard = true;
         return shown;
     }
-    const Hint hint = MakeHint(board, typed);
-    shown.culprit = hint.culprit;
-    shown.found = hint.outcome == Hint::Outcome::Step;
-    if (stage < 2) {
-        dialog.Message().SetText(hint.first);
-        return shown;
-    }
-    dialog.Message().SetText(WholeStep(hint));
-    for (const Step& step : hint.steps) {
-        shown.provingCells.insert(shown.provingCells.end(), step.provingCells.begin(), step.provingCells.end());
-        for (const CellDigit& placed : step.placements)
-            shown.targetCells.push_back(placed.cell);
-        for (const CellDigit& gone : step.eliminations) {
-            shown.targetCells.push_back(gone.cell);
-            shown.eliminations.push_back(gone);
-        }
-    }
-    return shown;
+    const Hint hint = MakeHint(board, memory.typed, memory.known);
+    dialog.Message().SetText(stage < 2 ? HintFirstStage(hint, kDialogNotation) : OneLine(hint));
+    return Shown(hint, stage);
 }
 
-int OnApplyHint(DialogControls& dialog, const std::vector<int>& typed)
+HintShown OnApplyHint(DialogControls& dialog, const HintInputs& memory)
 {
     Luach board;
-    if (!ReadBoard(dialog, board))
-        return -1;
-    const Hint hint = MakeHint(board, typed);
+    if (!ReadBoard(dialog, board)) {
+        HintShown shown;
+        shown.badBoard = true;
+        return shown;
+    }
+    const Hint hint = MakeHint(board, memory.typed, memory.known);
+    HintShown shown = Shown(hint, 2);
+    dialog.Message().SetText(OneLine(hint));
     if (hint.outcome != Hint::Outcome::Step || hint.placement.cell < 0) {
-        dialog.Message().SetText(hint.second);
-        return -1;
+        shown.placement = CellDigit{-1, 0};
+        return shown;
     }
     SetCellValue(hint.placement.cell + 1, hint.placement.digit, dialog.Cells());
-    dialog.Message().SetText(WholeStep(hint));
-    return hint.placement.cell;
+    return shown;
 }

@@ -2,6 +2,7 @@
 #include "logic/Step.h"
 
 #include "logic/Houses.h"
+#include "logic/Notation.h"
 
 void Step::Clear()
 {
@@ -29,10 +30,21 @@ std::string DigitList(DigitMask digits)
 
 std::string StepSentence(const Step& step)
 {
+    return StepSentence(step, Notation::RowColumn);
+}
+
+std::string StepSentence(const Step& step, Notation notation)
+{
+    // The usual notation runs its lists together; the board's names are
+    // words, so its lists take a blank and its houses an "and".
+    const bool board = notation == Notation::Board;
+    const char* const cellGap = board ? ", " : ",";
+    const char* const houseGap = board ? " and " : ",";
     std::string text = NameOf(step.technique);
     if (step.technique == Technique::Search && !step.placements.empty()) {
         const CellDigit& p = step.placements.front();
-        return text + " (from the only solution) => " + CellName(p.cell) + "=" + static_cast<char>('0' + p.digit);
+        return text + " (from the only solution) => " + CellName(p.cell, notation) + "=" +
+               static_cast<char>('0' + p.digit);
     }
     text += ':';
     if (step.digits) {
@@ -42,26 +54,26 @@ std::string StepSentence(const Step& step)
     if (!step.houses.empty()) {
         text += " in ";
         for (size_t i = 0; i < step.houses.size(); ++i)
-            text += (i ? "," : "") + HouseName(step.houses[i]);
+            text += (i ? houseGap : "") + HouseName(step.houses[i], notation);
     }
     if (!step.chain.empty()) {
-        text += " (" + step.chain + ')';
+        text += " (" + InNotation(step.chain, notation) + ')';
     } else if (!step.provingCells.empty()) {
         text += " (";
         for (size_t i = 0; i < step.provingCells.size(); ++i)
-            text += (i ? "," : "") + CellName(step.provingCells[i]);
+            text += (i ? cellGap : "") + CellName(step.provingCells[i], notation);
         text += ')';
     }
     text += " =>";
     bool first = true;
     for (const CellDigit& e : step.eliminations) {
         text += first ? " " : ", ";
-        text += CellName(e.cell) + "<>" + static_cast<char>('0' + e.digit);
+        text += CellName(e.cell, notation) + "<>" + static_cast<char>('0' + e.digit);
         first = false;
     }
     for (const CellDigit& p : step.placements) {
         text += first ? " " : ", ";
-        text += CellName(p.cell) + "=" + static_cast<char>('0' + p.digit);
+        text += CellName(p.cell, notation) + "=" + static_cast<char>('0' + p.digit);
         first = false;
     }
     return text;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "logic/CandidateGrid.h"
+#include "logic/Notation.h"
 #include "logic/Technique.h"
 
 struct CellDigit {
@@ -36,9 +37,12 @@ public:
     virtual bool Take(const Step& step) = 0;
 };
 
-// "Hidden single: 2 in b5 (r4c5, r6c5) => r5c5=2"; eliminations as
+// "Hidden single: 2 in b5 (r4c5,r6c5) => r5c5=2"; eliminations as
 // "r1c7<>2, r1c8<>2".
 std::string StepSentence(const Step& step);
+// The same in either notation; on the board's names "Hidden single: 2 in
+// the box of rows 3-5, columns D-F (E3, E5) => E4=2".
+std::string StepSentence(const Step& step, Notation notation);
 
 // Applies the eliminations, then the placements; false when one of them
 // does not fit the grid (a placed cell, a missing candidate).

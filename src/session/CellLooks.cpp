@@ -61,9 +61,9 @@ void CellLooks::ClearAmbiguous()
 }
 
 void CellLooks::SetHint(const std::vector<int>& proving, const std::vector<int>& targets,
-                        const std::vector<std::pair<int, int>>& eliminated)
+                        const std::vector<std::pair<int, int>>& eliminated, const std::vector<int>& placed)
 {
-    const bool shown = !proving.empty() || !targets.empty() || !eliminated.empty();
+    const bool shown = !proving.empty() || !targets.empty() || !eliminated.empty() || !placed.empty();
     if (!shown && !hintShown_ && !Stale())
         return;
     hintShown_ = shown;
@@ -76,6 +76,8 @@ void CellLooks::SetHint(const std::vector<int>& proving, const std::vector<int>&
     // A cell that proves a step and is changed by it reads as a target.
     for (const int cell : targets)
         hint_[cell] = HintMark::Target;
+    for (const int cell : placed)
+        hint_[cell] = HintMark::Placement;
     for (const auto& [cell, digit] : eliminated)
         struck_[cell] |= static_cast<std::uint16_t>(1u << digit);
     Recompute();
@@ -145,6 +147,8 @@ const char* HintMarkName(HintMark mark)
     switch (mark) {
     case HintMark::Proof:
         return "proof";
+    case HintMark::Placement:
+        return "placement";
     case HintMark::Target:
         return "target";
     case HintMark::None:

@@ -12,11 +12,12 @@
 
 #include "session/CellKinds.h"
 
-// A cell's part in the hint on show: none, a cell that proves the step, or
-// a cell the step places in or eliminates from.
-enum class HintMark { None, Proof, Target };
+// A cell's part in the hint on show: none, a cell that proves a step, a
+// cell a step eliminates from (or the typed digit to take back), or the
+// cell that gets the digit the hint leads to.
+enum class HintMark { None, Proof, Target, Placement };
 
-// "proof", "target", or "" for none.
+// "proof", "target", "placement", or "" for none.
 const char* HintMarkName(HintMark mark);
 
 struct CellLook {
@@ -54,8 +55,10 @@ public:
 
     // The hint on show: its proving and target cells, and the candidates it
     // eliminates (cell, digit); kept until ClearHint.
+    // A cell in two lists reads as the later one: placed over targets over
+    // proving.
     void SetHint(const std::vector<int>& proving, const std::vector<int>& targets,
-                 const std::vector<std::pair<int, int>>& eliminated);
+                 const std::vector<std::pair<int, int>>& eliminated, const std::vector<int>& placed = {});
     void ClearHint();
 
     // Whether empty cells show their candidates.

@@ -2,11 +2,33 @@
 
 #include <algorithm>
 
+namespace {
+
+// Whether later holds every digit of earlier, in the same cells.
+bool GrewFrom(const Luach& later, const Luach& earlier)
+{
+    for (int i = 0; i < 81; ++i) {
+        if (earlier.cells[i] != 0 && later.cells[i] != earlier.cells[i])
+            return false;
+    }
+    return true;
+}
+
+}  // namespace
+
 void HintMemory::Typed(int cell, int value)
 {
     typed_.erase(std::remove(typed_.begin(), typed_.end(), cell), typed_.end());
     if (value != 0)
         typed_.push_back(cell);
+}
+
+void HintMemory::NewPuzzle()
+{
+    typed_.clear();
+    anyTold_ = false;
+    known_.clear();
+    last_.clear();
 }
 
 int HintMemory::Press(const Luach& board)
@@ -18,4 +40,27 @@ int HintMemory::Press(const Luach& board)
         stage_ = 2;
     }
     return stage_;
+}
+
+const std::vector<CellDigit>& HintMemory::Known(const Luach& board)
+{
+    if (anyTold_ && !GrewFrom(board, toldOn_)) {
+        anyTold_ = false;
+        known_.clear();
+        last_.clear();
+    }
+    if (anyTold_ && board != toldOn_) {
+        known_.insert(known_.end(), last_.begin(), last_.end());
+        last_.clear();
+        toldOn_ = board;
+    }
+    return known_;
+}
+
+void HintMemory::Told(const Luach& board, const std::vector<CellDigit>& eliminations)
+{
+    Known(board);
+    anyTold_ = true;
+    toldOn_ = board;
+    last_ = eliminations;
 }

@@ -138,10 +138,13 @@ void Session::ShowSolution()
 
 void Session::ApplyHint()
 {
-    int placed = -1;
-    Step(BoardChange::Hint, [&] { placed = OnApplyHint(watched_, hints_.TypedCells()); });
-    if (placed >= 0)
-        hints_.Typed(placed, 0);  // a hint's digit is no typed one
+    const Luach board = GridValues(dialog_.Cells());
+    HintShown shown;
+    Step(BoardChange::Hint, [&] { shown = OnApplyHint(watched_, {hints_.TypedCells(), hints_.Known(board)}); });
+    if (shown.placement.cell >= 0) {
+        hints_.Told(board, shown.eliminations);
+        hints_.Typed(shown.placement.cell, 0);  // a hint's digit is no typed one
+    }
 }
 
 void Session::Undo()
@@ -161,15 +164,26 @@ std::string Session::Copy()
 
 HintShown Session::Hint()
 {
-    const int stage = hints_.Press(GridValues(dialog_.Cells()));
-    HintShown shown = OnHint(watched_, hints_.TypedCells(), stage);
-    std::vector<int> targets = shown.targetCells;
+    const Luach board = GridValues(dialog_.Cells());
+    const int stage = hints_.Press(board);
+    HintShown shown = OnHint(watched_, {hints_.TypedCells(), hints_.Known(board)}, stage);
+    if (stage >= 2 && shown.found)
+        hints_.Told(board, shown.eliminations);
+    std::vector<int> proving, targets, placed;
+    for (int cell = 0; cell < 81; ++cell) {
+        switch (shown.parts[cell]) {
+        case HintPart::Proves: proving.push_back(cell); break;
+        case HintPart::Loses: targets.push_back(cell); break;
+        case HintPart::Gets: placed.push_back(cell); break;
+        case HintPart::None: break;
+        }
+    }
     if (shown.culprit >= 0)
         targets.push_back(shown.culprit);
     std::vector<std::pair<int, int>> eliminated;
     for (const CellDigit& gone : shown.eliminations)
         eliminated.emplace_back(gone.cell, gone.digit);
-    looks_.SetHint(shown.provingCells, targets, eliminated);
+    looks_.SetHint(proving, targets, eliminated, placed);
     FollowBoard();
     return shown;
 }

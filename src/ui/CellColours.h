@@ -15,7 +15,7 @@ struct CellColours {
 
     QColor face, frame, text;           // from the palette
     QColor faint, found, tried, mark;   // the kinds' texts
-    QColor highlighted, ambiguous, conflict, proof, target;  // the grounds
+    QColor highlighted, ambiguous, conflict, proof, target, placement;  // the grounds
     QColor ring;                        // the focus
 
     // The texts drawn so far, by their font's style and their text: a board

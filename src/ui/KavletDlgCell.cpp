@@ -40,6 +40,8 @@ QColor CCellButton::groundColour() const
     // The strongest mark wins: a hint's, a repeat, two solutions, the
     // focused cell's houses, a press.
     const CellColours& c = colours();
+    if (m_look.hint == HintMark::Placement)
+        return c.placement;
     if (m_look.hint == HintMark::Target)
         return c.target;
     if (m_look.hint == HintMark::Proof)
@@ -83,6 +85,7 @@ void CCellButton::paintEvent(QPaintEvent*)
     const int frameWidth = hasFocus() ? 2 : 1;
     painter.fillRect(area, hasFocus() ? c.ring : m_look.conflict ? c.mark : c.frame);
     painter.fillRect(area.adjusted(frameWidth, frameWidth, -frameWidth, -frameWidth), groundColour());
+    drawHintMark(painter, area.adjusted(frameWidth, frameWidth, -frameWidth, -frameWidth));
     // An empty cell with candidates on show draws them instead of its 0.
     if (m_look.candidates != 0) {
         drawCandidates(painter);
@@ -109,6 +112,27 @@ void CCellButton::paintEvent(QPaintEvent*)
     painter.setPen(textColour());
     painter.drawStaticText(QPointF((area.width() - size.width()) / 2.0, (area.height() - size.height()) / 2.0),
                            *laidOut);
+}
+
+void CCellButton::drawHintMark(QPainter& painter, const QRect& inside) const
+{
+    // A corner in the text's colour: a large one at the top left for the
+    // cell that gets the digit, a small one at the top right for a cell
+    // that loses a candidate.
+    if (m_look.hint != HintMark::Placement && m_look.hint != HintMark::Target)
+        return;
+    const bool placement = m_look.hint == HintMark::Placement;
+    const int side = std::max(4, inside.width() / (placement ? 4 : 6));
+    QPolygon corner;
+    if (placement)
+        corner << inside.topLeft() << inside.topLeft() + QPoint(side, 0) << inside.topLeft() + QPoint(0, side);
+    else
+        corner << inside.topRight() << inside.topRight() - QPoint(side, 0) << inside.topRight() + QPoint(0, side);
+    painter.save();
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(textColour());
+    painter.drawPolygon(corner);
+    painter.restore();
 }
 
 void CCellButton::drawCandidates(QPainter& painter) const

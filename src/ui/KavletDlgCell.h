@@ -58,6 +58,7 @@ protected:
 private:
     const CellColours& colours() const;
     void drawCandidates(QPainter& painter) const;
+    void drawHintMark(QPainter& painter, const QRect& inside) const;
 
     const CellColours* m_colours = nullptr;
     CellLook m_look;

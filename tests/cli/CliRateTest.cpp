@@ -82,22 +82,37 @@ TEST(CliRate, EachLineHoldsThePuzzleAndItsRating)
     }
 }
 
-TEST(CliRate, ExplainAddsEveryStepAndABlankLine)
+TEST(CliRate, ExplainAddsEveryStepAndABlankLineInEitherNotation)
 {
     ScopedWorkDir dir;
     const std::vector<std::string> puzzles = Puzzles();
     WriteText("puzzles.txt", Joined(puzzles));
-    const CliResult result = RunCli({"rate", "--explain", "-j", "3", "puzzles.txt"});
-    ASSERT_EQ(result.status, 0) << result.err;
-    std::string expected;
-    for (const std::string& puzzle : puzzles) {
-        std::vector<Step> path;
-        expected += Expected(puzzle, &path) + "\n";
-        for (const Step& step : path)
-            expected += StepSentence(step) + "\n";
-        expected += "\n";
+    const struct {
+        std::vector<std::string> notation;
+        Notation expected;
+    } cases[] = {
+        {{}, Notation::RowColumn},
+        {{"--notation", "r1c1"}, Notation::RowColumn},
+        {{"--notation", "board"}, Notation::Board},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> args = {"rate", "--explain", "-j", "3", "puzzles.txt"};
+        args.insert(args.end(), c.notation.begin(), c.notation.end());
+        const CliResult result = RunCli(args);
+        ASSERT_EQ(result.status, 0) << result.err;
+        std::string expected;
+        for (const std::string& puzzle : puzzles) {
+            std::vector<Step> path;
+            expected += Expected(puzzle, &path) + "\n";
+            for (const Step& step : path)
+                expected += StepSentence(step, c.expected) + "\n";
+            expected += "\n";
+        }
+        EXPECT_EQ(result.out, expected);
     }
-    EXPECT_EQ(result.out, expected);
+    const CliResult bad = RunCli({"rate", "--explain", "--notation", "rc", "puzzles.txt"});
+    EXPECT_NE(bad.status, 0);
+    EXPECT_NE(bad.err.find("--notation"), std::string::npos) << bad.err;
 }
 
 TEST(CliRate, OneThreadAndEightGiveTheSameOutput)

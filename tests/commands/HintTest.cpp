@@ -37,14 +37,26 @@ TEST(Hint, TheTwoStagesTellTheStepAndLeaveTheCells)
 
     const HintShown first = OnHint(dialog, {}, 1);
     EXPECT_TRUE(first.found);
-    EXPECT_EQ(dialog.message.Text().rfind("Hint: look for ", 0), 0u) << dialog.message.Text();
-    EXPECT_TRUE(first.provingCells.empty());
+    // The first step is a hidden single of 4 at B4, in its box.
+    const char kFirst[] = "Hint: look for a hidden single in the box of rows 3-5, columns A-C.";
+    EXPECT_EQ(dialog.message.Text(), kFirst);
+    EXPECT_EQ(first.panel, kFirst);
+    for (const HintPart part : first.parts)
+        EXPECT_EQ(part, HintPart::None);
 
     const HintShown second = OnHint(dialog, {}, 2);
-    EXPECT_EQ(dialog.message.Text().rfind("Hint: ", 0), 0u);
-    EXPECT_NE(dialog.message.Text().find('='), std::string::npos) << dialog.message.Text();
-    EXPECT_FALSE(second.provingCells.empty());
-    EXPECT_FALSE(second.targetCells.empty());
+    const char kSecond[] = "Hidden single: 4 in the box of rows 3-5, columns A-C (E3, A7, C2, H5) => B4=4";
+    EXPECT_EQ(dialog.message.Text(), std::string("Hint: ") + kSecond);
+    EXPECT_EQ(second.panel, kSecond);
+    EXPECT_EQ(second.placement, (CellDigit{9 * 4 + 1, 4}));
+    // Each cell in its own part: the four proving digits and the cell that
+    // gets the 4; a single eliminates nothing.
+    for (int cell = 0; cell < 81; ++cell) {
+        const bool proves = cell == 3 * 9 + 4 || cell == 7 * 9 || cell == 2 * 9 + 2 || cell == 5 * 9 + 7;
+        const HintPart expected = cell == 9 * 4 + 1 ? HintPart::Gets : proves ? HintPart::Proves : HintPart::None;
+        EXPECT_EQ(second.parts[cell], expected) << cell;
+    }
+    EXPECT_TRUE(second.eliminations.empty());
     EXPECT_EQ(JoinedCellTexts(dialog), before);
 }
 
@@ -54,7 +66,7 @@ TEST(Hint, ApplyPlacesTheSolutionsDigitUntilTheBoardIsSolved)
     EnterBoard(dialog, kPuzzle);
     const Luach solution = SolutionOf(kPuzzle);
     int placed = 0;
-    for (int cell; (cell = OnApplyHint(dialog, {})) >= 0; ++placed) {
+    for (int cell; (cell = OnApplyHint(dialog, {}).placement.cell) >= 0; ++placed) {
         ASSERT_LT(placed, 81);
         EXPECT_EQ(dialog.cells[cell].Text(), " " + std::to_string(solution.cells[cell])) << cell;
     }
@@ -95,12 +107,14 @@ TEST(Hint, ABoardWithoutSolutionPointsAtTheDigitToTakeBack)
     board.cells[wrongCell] = wrongDigit;
     TextDialog dialog;
     EnterBoard(dialog, FormatBoardLine(board));
-    const HintShown hint = OnHint(dialog, {wrongCell}, 2);
+    const HintShown hint = OnHint(dialog, {{wrongCell}, {}}, 2);
     EXPECT_FALSE(hint.found);
     EXPECT_EQ(hint.culprit, wrongCell);
-    const std::string cellName = "r" + std::to_string(wrongCell / 9 + 1) + "c" + std::to_string(wrongCell % 9 + 1);
-    EXPECT_NE(dialog.message.Text().find(cellName), std::string::npos) << dialog.message.Text();
-    EXPECT_EQ(OnApplyHint(dialog, {wrongCell}), -1);
+    // The cell as the board labels it: its column letter and row number.
+    const std::string cellName = std::string(1, static_cast<char>('A' + wrongCell % 9)) + std::to_string(wrongCell / 9);
+    EXPECT_EQ(dialog.message.Text(), "Hint: this board has no solution; without the " + std::to_string(wrongDigit) +
+                                         " in " + cellName + " it has one.");
+    EXPECT_EQ(OnApplyHint(dialog, {{wrongCell}, {}}).placement.cell, -1);
 }
 
 TEST(HintAndRate, AMarkedCellIsABadBoard)
@@ -111,7 +125,7 @@ TEST(HintAndRate, AMarkedCellIsABadBoard)
     EXPECT_TRUE(OnHint(dialog, {}, 1).badBoard);
     EXPECT_EQ(dialog.message.Text(), text::kBadSoduco);
     dialog.message.SetText("");
-    EXPECT_EQ(OnApplyHint(dialog, {}), -1);
+    EXPECT_EQ(OnApplyHint(dialog, {}).placement.cell, -1);
     EXPECT_EQ(dialog.message.Text(), text::kBadSoduco);
     dialog.message.SetText("");
     OnRatePuzzle(dialog);

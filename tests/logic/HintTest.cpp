@@ -26,7 +26,9 @@ Luach Board(const std::string& line)
 
 // Its first step is a hidden single in box 4 (4 at r5c2).
 const char kSinglesFirst[] = "..5..8.2.7.6....1...45.......7.4..51........3......64.1....728.478.3..6.6.2.1.4..";
-// No single to begin with: its first step is a pointing in box 5.
+// No single to begin with: the ladder's first six steps are pointings
+// (box 5 first) that the hidden single of 5 at r7c6 does without; it needs
+// only the hidden pair before it.
 const char kPointingFirst[] = "..............1..2..3....4.........1.....2..5.4.36.......4...6.51..7....82.......";
 
 Luach SolutionOf(const Luach& board)
@@ -43,9 +45,15 @@ TEST(Hint, NamesTheTechniqueAndHouseThenSaysTheStep)
     const Luach board = Board(kSinglesFirst);
     const Hint hint = MakeHint(board, {});
     ASSERT_EQ(hint.outcome, Hint::Outcome::Step);
-    EXPECT_EQ(hint.first, "Hint: look for a hidden single in box 4.");
+    EXPECT_EQ(HintFirstStage(hint, Notation::RowColumn), "Hint: look for a hidden single in box 4.");
     ASSERT_EQ(hint.steps.size(), 1u);
-    EXPECT_EQ(hint.second, "Hidden single: 4 in b4 (r4c5,r8c1,r3c3,r6c8) => r5c2=4");
+    EXPECT_EQ(HintSteps(hint, Notation::RowColumn), "Hidden single: 4 in b4 (r4c5,r8c1,r3c3,r6c8) => r5c2=4");
+    // The same step in the board's names: rows from 0, columns A-I.
+    EXPECT_EQ(HintFirstStage(hint, Notation::Board),
+              "Hint: look for a hidden single in the box of rows 3-5, columns A-C.");
+    EXPECT_EQ(HintSteps(hint, Notation::Board),
+              "Hidden single: 4 in the box of rows 3-5, columns A-C (E3, A7, C2, H5) => B4=4");
+    EXPECT_EQ(HintShort(hint, Notation::Board), "Hint: hidden single in the box of rows 3-5, columns A-C.");
     EXPECT_EQ(hint.placement, (CellDigit{9 * 4 + 1, 4}));
     // The proving cells hold the digit and see the box's other empty cells.
     for (int cell : hint.steps.front().provingCells)
@@ -57,8 +65,13 @@ TEST(Hint, AnEliminationComesWithThePlacementItLeadsTo)
     const Luach board = Board(kPointingFirst);
     const Hint hint = MakeHint(board, {});
     ASSERT_EQ(hint.outcome, Hint::Outcome::Step);
-    EXPECT_EQ(hint.first, "Hint: look for pointing candidates in box 5.");
-    ASSERT_GE(hint.steps.size(), 2u);
+    EXPECT_EQ(HintFirstStage(hint, Notation::RowColumn), "Hint: look for a hidden pair in row 7.");
+    EXPECT_EQ(HintFirstStage(hint, Notation::Board), "Hint: look for a hidden pair in row 6.");
+    ASSERT_EQ(hint.steps.size(), 2u);
+    // Left out of the step before it, the pointing's 3s go with the pair.
+    EXPECT_EQ(StepSentence(hint.steps[0]), "Hidden pair: 12 in r7 (r7c5,r7c7) => r7c5<>3, r7c5<>5, r7c5<>8, "
+                                           "r7c5<>9, r7c7<>3, r7c7<>5, r7c7<>7, r7c7<>8, r7c7<>9");
+    EXPECT_EQ(HintShort(hint, Notation::Board), "Hint: hidden single in row 6, after 1 step.");
     EXPECT_TRUE(hint.steps.front().placements.empty());
     for (size_t i = 0; i + 1 < hint.steps.size(); ++i)
         EXPECT_TRUE(hint.steps[i].placements.empty()) << StepSentence(hint.steps[i]);
@@ -71,7 +84,7 @@ TEST(Hint, AnEliminationComesWithThePlacementItLeadsTo)
         EXPECT_EQ(StepFault(step, solution), "");
         lines += (lines.empty() ? "" : "\n") + StepSentence(step);
     }
-    EXPECT_EQ(hint.second, lines);
+    EXPECT_EQ(HintSteps(hint, Notation::RowColumn), lines);
 }
 
 TEST(Hint, NoSolutionPointsAtTheLatestTypedDigitThatBreaksIt)
@@ -89,9 +102,11 @@ TEST(Hint, NoSolutionPointsAtTheLatestTypedDigitThatBreaksIt)
     const Hint hint = MakeHint(board, {right1, wrong, right2});
     ASSERT_EQ(hint.outcome, Hint::Outcome::NoSolution);
     EXPECT_EQ(hint.culprit, wrong);
-    EXPECT_EQ(hint.first, "Hint: this board has no solution.");
-    EXPECT_EQ(hint.second, "Hint: this board has no solution; without the " + std::to_string(board.cells[wrong]) +
-                               " in r1c4 it has one.");
+    EXPECT_EQ(HintFirstStage(hint, Notation::RowColumn), "Hint: this board has no solution.");
+    EXPECT_EQ(HintSteps(hint, Notation::RowColumn), "Hint: this board has no solution; without the " +
+                                                        std::to_string(board.cells[wrong]) + " in r1c4 it has one.");
+    EXPECT_EQ(HintSteps(hint, Notation::Board), "Hint: this board has no solution; without the " +
+                                                    std::to_string(board.cells[wrong]) + " in D0 it has one.");
     EXPECT_TRUE(hint.steps.empty());
     // Cells never typed are not blamed: the wrong digit alone, untyped.
     EXPECT_EQ(MakeHint(board, {right1, right2}).culprit, -1);
@@ -112,7 +127,7 @@ TEST(Hint, OtherBoardsSayWhatTheyAre)
     for (const auto& c : cases) {
         const Hint hint = MakeHint(Board(c.board), {0, 1});
         EXPECT_EQ(hint.outcome, c.outcome) << c.board;
-        EXPECT_EQ(hint.first, c.first) << c.board;
+        EXPECT_EQ(HintFirstStage(hint, Notation::Board), c.first) << c.board;
         EXPECT_TRUE(hint.steps.empty());
     }
     // Colliding givens: removing the typed 5 at r1c2 gives solutions again.

@@ -31,6 +31,40 @@ TEST(HintMemory, ASecondPressOnTheSameBoardShowsTheWholeStep)
     EXPECT_EQ(memory.Press(board), 1);
 }
 
+TEST(HintMemory, ToldCandidatesCountOnceTheBoardGrowsAndGoWhenADigitGoes)
+{
+    const std::vector<CellDigit> none, first = {{10, 3}, {11, 3}}, second = {{20, 5}};
+    HintMemory ladder;
+    Luach board;
+    board.cells[0] = 1;
+    EXPECT_EQ(ladder.Known(board), none);
+    ladder.Told(board, first);
+    // The same hint again on the same board: it must read the same.
+    EXPECT_EQ(ladder.Known(board), none);
+    ladder.Told(board, first);
+    // Its digit placed: the board grew, what it told is known.
+    Luach grown = board;
+    grown.cells[40] = 7;
+    EXPECT_EQ(ladder.Known(grown), first);
+    ladder.Told(grown, second);
+    grown.cells[41] = 8;
+    EXPECT_EQ(ladder.Known(grown), (std::vector<CellDigit>{{10, 3}, {11, 3}, {20, 5}}));
+    // A digit taken back (an undo, an emptied cell) or changed: all forgotten.
+    Luach undone = grown;
+    undone.cells[41] = 0;
+    EXPECT_EQ(ladder.Known(undone), none);
+    EXPECT_EQ(ladder.Known(grown), none);
+    ladder.Told(grown, first);
+    Luach changed = grown;
+    changed.cells[41] = 9;
+    changed.cells[50] = 2;
+    EXPECT_EQ(ladder.Known(changed), none);
+    // A new puzzle forgets them too.
+    ladder.Told(board, first);
+    ladder.NewPuzzle();
+    EXPECT_EQ(ladder.Known(grown), none);
+}
+
 TEST(CellKinds, AHintsDigitIsFoundAndTheOthersKeepTheirKinds)
 {
     std::string before[81], after[81];

@@ -4,6 +4,9 @@
 // remembers, and the symmetry Generate by level keeps.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
+
 #include <fstream>
 #include <functional>
 #include <set>
@@ -149,7 +152,7 @@ TEST_F(SessionTest, AnyChangeOfTheBoardTakesTheHintBackToItsFirstStage)
         const std::string firstStage = fresh.message.Text();
         const HintShown whole = run.Hint();
         ASSERT_EQ(run.Hints().Stage(), 2) << c.name;
-        ASSERT_FALSE(whole.provingCells.empty()) << c.name;
+        ASSERT_NE(std::count(std::begin(whole.parts), std::end(whole.parts), HintPart::Proves), 0) << c.name;
         c.change(run);
         for (int i = 0; i < 81; ++i) {
             EXPECT_EQ(run.Looks().At(i).hint, HintMark::None) << c.name << ": cell " << i << " still lit";

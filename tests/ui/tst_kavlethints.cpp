@@ -90,10 +90,11 @@ private Q_SLOTS:
         Cell(dialog, 0, 0)->setFocus();
         Press(dialog, QKeySequence(Qt::CTRL | Qt::Key_H));
         QVERIFY2(Message(dialog).startsWith("Hint: look for "), qPrintable(Message(dialog)));
-        QVERIFY(CellsWith(dialog, "hint", "target").isEmpty());
+        QVERIFY(CellsWith(dialog, "hint", "placement").isEmpty());
         Press(dialog, QKeySequence(Qt::CTRL | Qt::Key_H));
         QVERIFY(Message(dialog).contains('='));
-        QVERIFY(!CellsWith(dialog, "hint", "target").isEmpty());
+        // A hidden single: the cell that gets the digit, the digits that prove it.
+        QCOMPARE(CellsWith(dialog, "hint", "placement").size(), 1);
         QVERIFY(!CellsWith(dialog, "hint", "proof").isEmpty());
         QCOMPARE(Board(dialog), kPuzzle);  // a hint changes no cell
     }
@@ -124,15 +125,15 @@ private Q_SLOTS:
     {
         CKavletDlg dialog;
         ShowActive(dialog);
-        // r1c1 of the puzzle is 9 in its solution; an 8 there repeats nothing
-        // in row 1, column 1 or box 1 and leaves no solution.
+        // A0 of the puzzle is 9 in its solution; an 8 there repeats nothing
+        // in row 0, column A or their box and leaves no solution.
         EnterBoard(dialog, kPuzzle);
         Cell(dialog, 0, 0)->setFocus();
         QTest::keyClick(Cell(dialog, 0, 0), Qt::Key_8);
         QCOMPARE(Board(dialog)[0], '8');
         Press(dialog, QKeySequence(Qt::CTRL | Qt::Key_H));
         Press(dialog, QKeySequence(Qt::CTRL | Qt::Key_H));
-        QVERIFY2(Message(dialog).contains("no solution") && Message(dialog).contains("r1c1"),
+        QVERIFY2(Message(dialog).contains("no solution") && Message(dialog).contains("in A0 "),
                  qPrintable(Message(dialog)));
         QCOMPARE(CellsWith(dialog, "hint", "target"), QList<int>{0});
     }

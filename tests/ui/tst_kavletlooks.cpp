@@ -125,7 +125,7 @@ void tst_KavletLooks::contrastOfEveryKindOnEveryGround()
     auto* cell = static_cast<CCellButton*>(Cell(dialog, 8, 8));
     const QList<CellKind> kindList = {CellKind::Empty, CellKind::Given, CellKind::Found, CellKind::Tried,
                                       CellKind::Mark};
-    const QStringList grounds = {"plain", "highlighted", "ambiguous", "conflict", "proof", "target"};
+    const QStringList grounds = {"plain", "highlighted", "ambiguous", "conflict", "proof", "target", "placement"};
     QString table = QString("%1 palette:\n%2").arg(dark ? "dark" : "light", QString(8, ' '));
     for (const QString& ground : grounds)
         table += ground.leftJustified(12);
@@ -140,7 +140,10 @@ void tst_KavletLooks::contrastOfEveryKindOnEveryGround()
             look.highlighted = ground == "highlighted";
             look.ambiguous = ground == "ambiguous";
             look.conflict = ground == "conflict";
-            look.hint = ground == "proof" ? HintMark::Proof : ground == "target" ? HintMark::Target : HintMark::None;
+            look.hint = ground == "proof"       ? HintMark::Proof
+                        : ground == "target"    ? HintMark::Target
+                        : ground == "placement" ? HintMark::Placement
+                                                : HintMark::None;
             cell->setLook(look);
             QCOMPARE(cell->property("kind").toString(), kind);
             const QColor text = cell->textColour();
