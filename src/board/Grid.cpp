@@ -1,5 +1,7 @@
 #include "board/Grid.h"
 
+#include "model/Texts.h"
+
 void WriteGrid(const Luach& values, CellButtons& cells, CellForm form)
 {
     for (int r = 0; r < 9; ++r) {
@@ -16,4 +18,16 @@ Luach GridValues(CellButtons& cells)
             values.At(r, c) = CellValue(cells.At(r, c).GetText());
     }
     return values;
+}
+
+bool ReadDigits(DialogControls& dialog, Luach& board)
+{
+    board = GridValues(dialog.Cells());
+    for (const int v : board.cells) {
+        if (v < 0 || v > 9) {
+            dialog.Message().SetText(text::kBadSoduco);
+            return false;
+        }
+    }
+    return true;
 }

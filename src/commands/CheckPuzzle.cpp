@@ -17,13 +17,9 @@ constexpr int kShownCap = kCheckCap - 1;
 PuzzleCheck Check(DialogControls& dialog, Luach& board, Luach& solution)
 {
     PuzzleCheck check;
-    board = GridValues(dialog.Cells());
-    for (const int v : board.cells) {
-        if (v < 0 || v > 9) {
-            check.badBoard = true;
-            dialog.Message().SetText(text::kBadSoduco);
-            return check;
-        }
+    if (!ReadDigits(dialog, board)) {
+        check.badBoard = true;
+        return check;
     }
     const SolutionCount result = CountSolutions(board, kCheckCap);
     check.count = result.count;

@@ -22,18 +22,6 @@ std::string OneLine(const Hint& hint)
     return text::HintText(text);
 }
 
-bool ReadBoard(DialogControls& dialog, Luach& board)
-{
-    board = GridValues(dialog.Cells());
-    for (const int v : board.cells) {
-        if (v < 0 || v > 9) {
-            dialog.Message().SetText(text::kBadSoduco);
-            return false;
-        }
-    }
-    return true;
-}
-
 // The parts of stage 2: proving cells first, so that a cell that also
 // loses a candidate or gets the digit shows that instead.
 void MarkParts(const Hint& hint, HintShown& shown)
@@ -74,7 +62,7 @@ HintShown Shown(const Hint& hint, int stage)
 HintShown OnHint(DialogControls& dialog, const HintInputs& memory, int stage)
 {
     Luach board;
-    if (!ReadBoard(dialog, board)) {
+    if (!ReadDigits(dialog, board)) {
         HintShown shown;
         shown.badBoard = true;
         return shown;
@@ -87,7 +75,7 @@ HintShown OnHint(DialogControls& dialog, const HintInputs& memory, int stage)
 HintShown OnApplyHint(DialogControls& dialog, const HintInputs& memory)
 {
     Luach board;
-    if (!ReadBoard(dialog, board)) {
+    if (!ReadDigits(dialog, board)) {
         HintShown shown;
         shown.badBoard = true;
         return shown;

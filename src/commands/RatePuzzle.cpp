@@ -6,13 +6,9 @@
 
 void OnRatePuzzle(DialogControls& dialog)
 {
-    const Luach board = GridValues(dialog.Cells());
-    for (const int v : board.cells) {
-        if (v < 0 || v > 9) {
-            dialog.Message().SetText(text::kBadSoduco);
-            return;
-        }
-    }
+    Luach board;
+    if (!ReadDigits(dialog, board))
+        return;
     const Rating rating = RatePuzzle(board);
     switch (rating.outcome) {
     case Rating::Outcome::Rated:

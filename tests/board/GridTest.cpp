@@ -176,3 +176,31 @@ TEST(CellValue, ReadsTheLeadingIntegerOrZero)
     for (const Case& c : cases)
         EXPECT_EQ(CellValue(c.text), c.value) << '"' << c.text << '"';
 }
+
+// Only 0 to 9 in every cell reads as digits; one text outside them, wherever
+// it stands, leaves the bad board message and nothing else.
+TEST(ReadDigits, RefusesAnyCellOutsideZeroToNine)
+{
+    const struct {
+        int cell;
+        const char* text;
+        bool read;
+    } cases[] = {
+        {0, "9", true}, {40, " 0", true}, {80, "abc", true},  // no number reads as 0
+        {0, "-3", false}, {40, "10", false}, {80, "-1", false}, {80, "99999999999", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.cell) + " \"" + c.text + "\"");
+        TextDialog dialog;
+        dialog.Message().SetText("kept");
+        dialog.cells[Cell(4, 4)].SetText("7");
+        dialog.cells[c.cell].SetText(c.text);
+        Luach board;
+        EXPECT_EQ(ReadDigits(dialog, board), c.read);
+        EXPECT_EQ(dialog.Message().GetText(), c.read ? "kept" : text::kBadSoduco);
+        if (c.read) {
+            EXPECT_EQ(board.cells[40], c.cell == 40 ? 0 : 7);
+            EXPECT_EQ(board.cells[c.cell], CellValue(c.text));
+        }
+    }
+}
