@@ -36,7 +36,7 @@ bool TryWing(const CandidateGrid& grid, const AlmostLockedSet& a, const AlmostLo
 
 }  // namespace
 
-bool FindAlsXYWing(const CandidateGrid& grid, Step& step, StepSink* sink)
+bool FindAlsXYWing(const CandidateGrid& grid, const TechniqueInfo&, Step& step, StepSink* sink)
 {
     const std::vector<AlmostLockedSet>& sets = AlmostLockedSets(grid);
     // The sets linked to each pivot C by a restricted common digit.

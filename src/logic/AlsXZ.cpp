@@ -27,7 +27,7 @@ bool TryPair(const CandidateGrid& grid, const AlmostLockedSet& a, const AlmostLo
 
 }  // namespace
 
-bool FindAlsXZ(const CandidateGrid& grid, Step& step, StepSink* sink)
+bool FindAlsXZ(const CandidateGrid& grid, const TechniqueInfo&, Step& step, StepSink* sink)
 {
     const std::vector<AlmostLockedSet>& sets = AlmostLockedSets(grid);
     // Without a sink, pass by pass from the fewest cells; with one, all at once.

@@ -5,27 +5,8 @@
 #include "logic/Chains.h"
 #include "logic/Finders.h"
 
-bool FindAic6(const CandidateGrid& grid, Step& step, StepSink* sink)
+// The chains of row.n to row.m candidates.
+bool FindAic(const CandidateGrid& grid, const TechniqueInfo& row, Step& step, StepSink* sink)
 {
-    return FindChainTier(grid, ChainLinks::Mixed, 0, 6, Technique::Aic6, step, sink);
-}
-bool FindAic8(const CandidateGrid& grid, Step& step, StepSink* sink)
-{
-    return FindChainTier(grid, ChainLinks::Mixed, 7, 8, Technique::Aic8, step, sink);
-}
-bool FindAic10(const CandidateGrid& grid, Step& step, StepSink* sink)
-{
-    return FindChainTier(grid, ChainLinks::Mixed, 9, 10, Technique::Aic10, step, sink);
-}
-bool FindAic14(const CandidateGrid& grid, Step& step, StepSink* sink)
-{
-    return FindChainTier(grid, ChainLinks::Mixed, 11, 14, Technique::Aic14, step, sink);
-}
-bool FindAic18(const CandidateGrid& grid, Step& step, StepSink* sink)
-{
-    return FindChainTier(grid, ChainLinks::Mixed, 15, 18, Technique::Aic18, step, sink);
-}
-bool FindAic24(const CandidateGrid& grid, Step& step, StepSink* sink)
-{
-    return FindChainTier(grid, ChainLinks::Mixed, 19, 24, Technique::Aic24, step, sink);
+    return FindChainTier(grid, ChainLinks::Mixed, row.n, row.m, row.technique, step, sink);
 }

@@ -5,7 +5,7 @@
 #include "logic/FinderTools.h"
 #include "logic/Finders.h"
 
-bool FindBugPlusOne(const CandidateGrid& grid, Step& step, StepSink* sink)
+bool FindBugPlusOne(const CandidateGrid& grid, const TechniqueInfo&, Step& step, StepSink* sink)
 {
     int odd = -1;
     for (int cell = 0; cell < 81; ++cell) {

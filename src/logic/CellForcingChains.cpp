@@ -6,10 +6,11 @@
 #include "logic/Finders.h"
 #include "logic/ForcingChains.h"
 
-namespace {
-
-bool FindCellForcing(const CandidateGrid& grid, Propagation kind, Technique technique, Step& step, StepSink* sink)
+// Propagation row.n (a Propagation).
+bool FindCellForcing(const CandidateGrid& grid, const TechniqueInfo& row, Step& step, StepSink* sink)
 {
+    const Propagation kind = static_cast<Propagation>(row.n);
+    const Technique technique = row.technique;
     for (int cell = 0; cell < 81; ++cell) {
         const unsigned candidates = grid.Candidates(cell);
         if (grid.Digit(cell) != 0 || BitCount(candidates) < 2)
@@ -24,21 +25,4 @@ bool FindCellForcing(const CandidateGrid& grid, Propagation kind, Technique tech
         }
     }
     return false;
-}
-
-}  // namespace
-
-bool FindCellForcingChain(const CandidateGrid& grid, Step& step, StepSink* sink)
-{
-    return FindCellForcing(grid, Propagation::Static, Technique::CellForcingChain, step, sink);
-}
-
-bool FindDynamicCellForcing(const CandidateGrid& grid, Step& step, StepSink* sink)
-{
-    return FindCellForcing(grid, Propagation::Dynamic, Technique::DynamicCellForcing, step, sink);
-}
-
-bool FindDynamicLockedCellForcing(const CandidateGrid& grid, Step& step, StepSink* sink)
-{
-    return FindCellForcing(grid, Propagation::DynamicLocked, Technique::DynamicLockedCellForcing, step, sink);
 }

@@ -22,9 +22,13 @@ void MakeStep(const CandidateGrid& grid, Propagation kind, Technique technique, 
     step.chain = ForcingChainText(grid, kind, cell, digit, whenTrue, -1, 0, false, step.provingCells);
 }
 
-bool FindContradictions(const CandidateGrid& grid, Propagation kind, Technique technique, Step& step,
-                        StepSink* sink)
+}  // namespace
+
+// Propagation row.n (a Propagation).
+bool FindContradiction(const CandidateGrid& grid, const TechniqueInfo& row, Step& step, StepSink* sink)
 {
+    const Propagation kind = static_cast<Propagation>(row.n);
+    const Technique technique = row.technique;
     const ForcingAnalysis& a = AnalyseForcing(grid, kind);
     // Without a sink, the instance with the shortest propagation.
     int best = -1, bestEffort = 0;
@@ -53,21 +57,4 @@ bool FindContradictions(const CandidateGrid& grid, Propagation kind, Technique t
         return false;
     MakeStep(grid, kind, technique, best, step);
     return true;
-}
-
-}  // namespace
-
-bool FindContradictionChain(const CandidateGrid& grid, Step& step, StepSink* sink)
-{
-    return FindContradictions(grid, Propagation::Static, Technique::ContradictionChain, step, sink);
-}
-
-bool FindDynamicContradiction(const CandidateGrid& grid, Step& step, StepSink* sink)
-{
-    return FindContradictions(grid, Propagation::Dynamic, Technique::DynamicContradiction, step, sink);
-}
-
-bool FindDynamicLockedContradiction(const CandidateGrid& grid, Step& step, StepSink* sink)
-{
-    return FindContradictions(grid, Propagation::DynamicLocked, Technique::DynamicLockedContradiction, step, sink);
 }

@@ -7,7 +7,7 @@
 #include "logic/FinderTools.h"
 #include "logic/Finders.h"
 
-bool FindEmptyRectangle(const CandidateGrid& grid, Step& step, StepSink* sink)
+bool FindEmptyRectangle(const CandidateGrid& grid, const TechniqueInfo&, Step& step, StepSink* sink)
 {
     for (int box = 0; box < 9; ++box) {
         const int boxHouse = kBoxHouse + box;

@@ -1,7 +1,9 @@
-// Finned and sashimi fish: every choice of n base lines and n covers among
-// their places, with the rest of their places (the fins) in one box.
-#include "logic/FinnedFish.h"
-
+// Finned and sashimi fish of any size (the X-Wing's here; the larger ones
+// have a search of their own): n base lines whose places lie in n cover
+// lines but for fins, all fins in one box; the cover lines lose the digit in
+// that box outside the base lines. Sashimi: some base line keeps a single
+// place in the covers once its fins are taken away. Every choice of n base
+// lines and n covers among their places is tried.
 #include "logic/FinderTools.h"
 #include "logic/Finders.h"
 
@@ -104,9 +106,12 @@ bool ChooseBases(Search& s, int depth, int from, unsigned places)
 
 }  // namespace
 
-bool FindFinnedFish(const CandidateGrid& grid, int size, bool sashimi, Technique technique, Step& step,
-                    StepSink* sink)
+// row.n base lines; sashimi when row.m is 1.
+bool FindFinnedFish(const CandidateGrid& grid, const TechniqueInfo& row, Step& step, StepSink* sink)
 {
+    const int size = row.n;
+    const bool sashimi = row.m != 0;
+    const Technique technique = row.technique;
     for (int digit = 1; digit <= 9; ++digit) {
         for (int baseKind = 0; baseKind < 2; ++baseKind) {
             Search s{grid, digit, baseKind, size, sashimi, technique, {}, 0, {}, step, sink};
@@ -120,14 +125,4 @@ bool FindFinnedFish(const CandidateGrid& grid, int size, bool sashimi, Technique
         }
     }
     return false;
-}
-
-bool FindFinnedXWing(const CandidateGrid& grid, Step& step, StepSink* sink)
-{
-    return FindFinnedFish(grid, 2, false, Technique::FinnedXWing, step, sink);
-}
-
-bool FindSashimiXWing(const CandidateGrid& grid, Step& step, StepSink* sink)
-{
-    return FindFinnedFish(grid, 2, true, Technique::SashimiXWing, step, sink);
 }

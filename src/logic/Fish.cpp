@@ -12,6 +12,7 @@ struct Search {
     int digit;
     int baseKind;   // 0: base rows, cover columns; 1: the other way
     int size;
+    Technique technique;
     int lines[9];   // candidate base lines (indices 0-8)
     int count;
     int chosen[4];
@@ -21,9 +22,7 @@ struct Search {
 
 bool Eliminate(Search& s, unsigned covers)
 {
-    static const Technique kTechnique[] = {Technique::XWing, Technique::XWing, Technique::XWing,
-                                           Technique::Swordfish, Technique::Jellyfish};
-    BeginStep(s.step, kTechnique[s.size], DigitBit(s.digit));
+    BeginStep(s.step, s.technique, DigitBit(s.digit));
     const int baseHouse = s.baseKind * 9, coverHouse = (1 - s.baseKind) * 9;
     unsigned bases = 0;
     for (int i = 0; i < s.size; ++i) {
@@ -46,11 +45,15 @@ bool Eliminate(Search& s, unsigned covers)
     return !s.step.eliminations.empty() && Offer(s.sink, s.step);
 }
 
-bool FindFish(const CandidateGrid& grid, int size, Step& step, StepSink* sink)
+}  // namespace
+
+// The fish of row.n base lines (2 to 4).
+bool FindFish(const CandidateGrid& grid, const TechniqueInfo& row, Step& step, StepSink* sink)
 {
+    const int size = row.n;
     for (int digit = 1; digit <= 9; ++digit) {
         for (int baseKind = 0; baseKind < 2; ++baseKind) {
-            Search s{grid, digit, baseKind, size, {}, 0, {}, step, sink};
+            Search s{grid, digit, baseKind, size, row.technique, {}, 0, {}, step, sink};
             for (int line = 0; line < 9; ++line) {
                 const int n = BitCount(grid.Places(baseKind * 9 + line, digit));
                 if (n >= 2 && n <= size)
@@ -68,9 +71,3 @@ bool FindFish(const CandidateGrid& grid, int size, Step& step, StepSink* sink)
     }
     return false;
 }
-
-}  // namespace
-
-bool FindXWing(const CandidateGrid& grid, Step& step, StepSink* sink) { return FindFish(grid, 2, step, sink); }
-bool FindSwordfish(const CandidateGrid& grid, Step& step, StepSink* sink) { return FindFish(grid, 3, step, sink); }
-bool FindJellyfish(const CandidateGrid& grid, Step& step, StepSink* sink) { return FindFish(grid, 4, step, sink); }

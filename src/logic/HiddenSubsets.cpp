@@ -9,6 +9,7 @@ struct Search {
     const CandidateGrid& grid;
     int house;
     int size;
+    Technique technique;
     int digits[9];   // the digits still to place in the house
     int count;
     DigitMask chosen;
@@ -18,9 +19,7 @@ struct Search {
 
 bool Eliminate(Search& s, unsigned places)
 {
-    static const Technique kTechnique[] = {Technique::HiddenPair, Technique::HiddenPair, Technique::HiddenPair,
-                                           Technique::HiddenTriple, Technique::HiddenQuad};
-    BeginStep(s.step, kTechnique[s.size], s.chosen);
+    BeginStep(s.step, s.technique, s.chosen);
     s.step.houses.push_back(s.house);
     for (unsigned m = places; m; m = DropLowest(m)) {
         const int cell = CellAt(s.house, LowestBit(m));
@@ -32,10 +31,14 @@ bool Eliminate(Search& s, unsigned places)
     return !s.step.eliminations.empty() && Offer(s.sink, s.step);
 }
 
-bool FindHidden(const CandidateGrid& grid, int size, Step& step, StepSink* sink)
+}  // namespace
+
+// Hidden subsets of row.n digits (2 to 4).
+bool FindHiddenSubset(const CandidateGrid& grid, const TechniqueInfo& row, Step& step, StepSink* sink)
 {
+    const int size = row.n;
     for (int house = 0; house < kHouses; ++house) {
-        Search s{grid, house, size, {}, 0, 0, step, sink};
+        Search s{grid, house, size, row.technique, {}, 0, 0, step, sink};
         for (int digit = 1; digit <= 9; ++digit) {
             const int n = BitCount(grid.Places(house, digit));
             if (n >= 1 && n <= size)
@@ -56,9 +59,3 @@ bool FindHidden(const CandidateGrid& grid, int size, Step& step, StepSink* sink)
     }
     return false;
 }
-
-}  // namespace
-
-bool FindHiddenPair(const CandidateGrid& grid, Step& step, StepSink* sink) { return FindHidden(grid, 2, step, sink); }
-bool FindHiddenTriple(const CandidateGrid& grid, Step& step, StepSink* sink) { return FindHidden(grid, 3, step, sink); }
-bool FindHiddenQuad(const CandidateGrid& grid, Step& step, StepSink* sink) { return FindHidden(grid, 4, step, sink); }

@@ -6,10 +6,11 @@
 #include "logic/Finders.h"
 #include "logic/ForcingChains.h"
 
-namespace {
-
-bool FindHouseForcing(const CandidateGrid& grid, Propagation kind, Technique technique, Step& step, StepSink* sink)
+// Propagation row.n (a Propagation).
+bool FindHouseForcing(const CandidateGrid& grid, const TechniqueInfo& row, Step& step, StepSink* sink)
 {
+    const Propagation kind = static_cast<Propagation>(row.n);
+    const Technique technique = row.technique;
     for (int house = 0; house < kHouses; ++house) {
         for (int digit = 1; digit <= 9; ++digit) {
             const unsigned places = grid.Places(house, digit);
@@ -26,21 +27,4 @@ bool FindHouseForcing(const CandidateGrid& grid, Propagation kind, Technique tec
         }
     }
     return false;
-}
-
-}  // namespace
-
-bool FindHouseForcingChain(const CandidateGrid& grid, Step& step, StepSink* sink)
-{
-    return FindHouseForcing(grid, Propagation::Static, Technique::HouseForcingChain, step, sink);
-}
-
-bool FindDynamicHouseForcing(const CandidateGrid& grid, Step& step, StepSink* sink)
-{
-    return FindHouseForcing(grid, Propagation::Dynamic, Technique::DynamicHouseForcing, step, sink);
-}
-
-bool FindDynamicLockedHouseForcing(const CandidateGrid& grid, Step& step, StepSink* sink)
-{
-    return FindHouseForcing(grid, Propagation::DynamicLocked, Technique::DynamicLockedHouseForcing, step, sink);
 }

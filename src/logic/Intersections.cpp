@@ -42,7 +42,7 @@ int CommonHouse(int house, unsigned places, int kind)
 
 }  // namespace
 
-bool FindPointing(const CandidateGrid& grid, Step& step, StepSink* sink)
+bool FindPointing(const CandidateGrid& grid, const TechniqueInfo&, Step& step, StepSink* sink)
 {
     for (int box = kBoxHouse; box < kBoxHouse + 9; ++box) {
         for (int digit = 1; digit <= 9; ++digit) {
@@ -59,7 +59,7 @@ bool FindPointing(const CandidateGrid& grid, Step& step, StepSink* sink)
     return false;
 }
 
-bool FindClaiming(const CandidateGrid& grid, Step& step, StepSink* sink)
+bool FindClaiming(const CandidateGrid& grid, const TechniqueInfo&, Step& step, StepSink* sink)
 {
     for (int line = 0; line < kBoxHouse; ++line) {
         for (int digit = 1; digit <= 9; ++digit) {

@@ -1,98 +1,27 @@
-// The ladder's table and the Search step.
-//
-// To add a technique: give it a value in Technique.h and a row in the
-// table of Technique.cpp (name, level, weight), write its finder in a file
-// of its own (declared in Finders.h, listed in CMakeLists.txt), and add one
-// line {Technique::X, FindX} to kRungs below. The rungs are tried by level,
-// then weight, then their place in kRungs, so the line may go anywhere.
+// The ladder, sorted once from the table of techniques, and the Search step.
 #include "logic/Ladder.h"
 
 #include <algorithm>
 #include <array>
 
 #include "logic/Bits.h"
-#include "logic/Finders.h"
 #include "solver/SolutionCounter.h"
 
 namespace {
 
-constexpr Rung kRungs[] = {
-    {Technique::FullHouse, FindFullHouse},
-    {Technique::HiddenSingleBox, FindHiddenSingleBox},
-    {Technique::HiddenSingleLine, FindHiddenSingleLine},
-    {Technique::NakedSingle, FindNakedSingle},
-    {Technique::Pointing, FindPointing},
-    {Technique::Claiming, FindClaiming},
-    {Technique::LockedPair, FindLockedPair},
-    {Technique::NakedPair, FindNakedPair},
-    {Technique::HiddenPair, FindHiddenPair},
-    {Technique::LockedTriple, FindLockedTriple},
-    {Technique::NakedTriple, FindNakedTriple},
-    {Technique::HiddenTriple, FindHiddenTriple},
-    {Technique::XWing, FindXWing},
-    {Technique::FinnedXWing, FindFinnedXWing},
-    {Technique::SashimiXWing, FindSashimiXWing},
-    {Technique::Swordfish, FindSwordfish},
-    {Technique::XYWing, FindXYWing},
-    {Technique::XYZWing, FindXYZWing},
-    {Technique::UniqueRectangle1, FindUniqueRectangle1},
-    {Technique::UniqueRectangle2, FindUniqueRectangle2},
-    {Technique::UniqueRectangle4, FindUniqueRectangle4},
-    {Technique::UniqueRectangle3, FindUniqueRectangle3},
-    {Technique::NakedQuad, FindNakedQuad},
-    {Technique::Jellyfish, FindJellyfish},
-    {Technique::HiddenQuad, FindHiddenQuad},
-    {Technique::BugPlusOne, FindBugPlusOne},
-    {Technique::Skyscraper, FindSkyscraper},
-    {Technique::TwoStringKite, FindTwoStringKite},
-    {Technique::TurbotFish, FindTurbotFish},
-    {Technique::EmptyRectangle, FindEmptyRectangle},
-    {Technique::WWing, FindWWing},
-    {Technique::RemotePair, FindRemotePair},
-    {Technique::SimpleColouring, FindSimpleColouring},
-    {Technique::FinnedSwordfish, FindFinnedSwordfish},
-    {Technique::SashimiSwordfish, FindSashimiSwordfish},
-    {Technique::FinnedJellyfish, FindFinnedJellyfish},
-    {Technique::SashimiJellyfish, FindSashimiJellyfish},
-    {Technique::XChain6, FindXChain6},
-    {Technique::XChain8, FindXChain8},
-    {Technique::XChain10, FindXChain10},
-    {Technique::XChain14, FindXChain14},
-    {Technique::XChain20, FindXChain20},
-    {Technique::XYChain8, FindXYChain8},
-    {Technique::XYChain10, FindXYChain10},
-    {Technique::XYChain12, FindXYChain12},
-    {Technique::XYChain16, FindXYChain16},
-    {Technique::XYChain24, FindXYChain24},
-    {Technique::Aic6, FindAic6},
-    {Technique::Aic8, FindAic8},
-    {Technique::Aic10, FindAic10},
-    {Technique::Aic14, FindAic14},
-    {Technique::Aic18, FindAic18},
-    {Technique::Aic24, FindAic24},
-    {Technique::SueDeCoq, FindSueDeCoq},
-    {Technique::AlsXZ, FindAlsXZ},
-    {Technique::AlsXYWing, FindAlsXYWing},
-    {Technique::ContradictionChain, FindContradictionChain},
-    {Technique::CellForcingChain, FindCellForcingChain},
-    {Technique::HouseForcingChain, FindHouseForcingChain},
-    {Technique::DynamicContradiction, FindDynamicContradiction},
-    {Technique::DynamicCellForcing, FindDynamicCellForcing},
-    {Technique::DynamicHouseForcing, FindDynamicHouseForcing},
-    {Technique::DynamicLockedContradiction, FindDynamicLockedContradiction},
-    {Technique::DynamicLockedCellForcing, FindDynamicLockedCellForcing},
-    {Technique::DynamicLockedHouseForcing, FindDynamicLockedHouseForcing},
-};
-constexpr int kRungCount = static_cast<int>(sizeof kRungs / sizeof kRungs[0]);
+constexpr int kRungCount = static_cast<int>(Technique::Search);
 
 std::array<Rung, kRungCount> SortedRungs()
 {
     std::array<Rung, kRungCount> rungs;
-    std::copy(std::begin(kRungs), std::end(kRungs), rungs.begin());
+    for (int i = 0; i < kRungCount; ++i) {
+        const TechniqueInfo& row = InfoOf(static_cast<Technique>(i));
+        rungs[static_cast<size_t>(i)] = Rung{row.technique, &row};
+    }
     std::stable_sort(rungs.begin(), rungs.end(), [](const Rung& a, const Rung& b) {
-        if (LevelOf(a.technique) != LevelOf(b.technique))
-            return LevelOf(a.technique) < LevelOf(b.technique);
-        return WeightOf(a.technique) < WeightOf(b.technique);
+        if (a.row->level != b.row->level)
+            return a.row->level < b.row->level;
+        return a.row->weightTenths < b.row->weightTenths;
     });
     return rungs;
 }
@@ -113,7 +42,7 @@ bool NextLogicalStep(const CandidateGrid& grid, Step& step)
     int count = 0;
     const Rung* rungs = LadderRungs(count);
     for (int i = 0; i < count; ++i) {
-        if (rungs[i].find(grid, step, nullptr)) {
+        if (rungs[i].Find(grid, step, nullptr)) {
             step.technique = rungs[i].technique;
             return true;
         }
@@ -149,7 +78,7 @@ bool NextLogicalRound(const CandidateGrid& grid, std::vector<Step>& round, Level
     Step scratch;
     // The rungs are sorted by level, so those under the ceiling come first.
     for (int i = 0; i < count && LevelOf(rungs[i].technique) <= ceiling; ++i) {
-        rungs[i].find(grid, scratch, &sink);
+        rungs[i].Find(grid, scratch, &sink);
         if (!round.empty()) {
             for (Step& step : round)
                 step.technique = rungs[i].technique;

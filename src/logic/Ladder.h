@@ -1,5 +1,5 @@
-// The ladder of the logical solver: every technique's finder in one table,
-// tried in order of level, then weight; the next step is the first rung's
+// The ladder of the logical solver: every technique's finder (the rows of
+// TechniqueRows.h), tried in order of level, then weight; the next step is the first rung's
 // easiest instance. When no rung applies, one cell is placed from the exact
 // counter's solution (the Search step), so that every board with one
 // solution can be followed to the end.
@@ -11,16 +11,12 @@
 #include "logic/Step.h"
 #include "model/Luach.h"
 
-// A finder: with sink null, fills step with the first instance of its
-// technique on the grid (in its scan order) and returns true, or returns
-// false (step then undefined). With a sink, hands every instance to it in
-// turn (step is its scratch space) and returns true only when the sink
-// stopped it.
-using TechniqueFinder = bool (*)(const CandidateGrid& grid, Step& step, StepSink* sink);
-
+// A rung: a technique of TechniqueRows.h and its finder.
 struct Rung {
     Technique technique;
-    TechniqueFinder find;
+    const TechniqueInfo* row;
+
+    bool Find(const CandidateGrid& grid, Step& step, StepSink* sink) const { return row->find(grid, *row, step, sink); }
 };
 
 // The rungs in the order they are tried; count set to their number.

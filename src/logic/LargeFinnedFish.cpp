@@ -94,9 +94,14 @@ bool ChooseBases(Search& s, int depth, int from, unsigned outside)
     return false;
 }
 
-bool FindLargeFinnedFish(const CandidateGrid& grid, int size, bool sashimi, Technique technique, Step& step,
-                         StepSink* sink)
+}  // namespace
+
+// row.n base lines (3 or 4); sashimi when row.m is 1.
+bool FindLargeFinnedFish(const CandidateGrid& grid, const TechniqueInfo& row, Step& step, StepSink* sink)
 {
+    const int size = row.n;
+    const bool sashimi = row.m != 0;
+    const Technique technique = row.technique;
     for (int digit = 1; digit <= 9; ++digit) {
         for (int baseKind = 0; baseKind < 2; ++baseKind) {
             for (int finBox = 0; finBox < 9; ++finBox) {
@@ -113,23 +118,4 @@ bool FindLargeFinnedFish(const CandidateGrid& grid, int size, bool sashimi, Tech
         }
     }
     return false;
-}
-
-}  // namespace
-
-bool FindFinnedSwordfish(const CandidateGrid& grid, Step& step, StepSink* sink)
-{
-    return FindLargeFinnedFish(grid, 3, false, Technique::FinnedSwordfish, step, sink);
-}
-bool FindSashimiSwordfish(const CandidateGrid& grid, Step& step, StepSink* sink)
-{
-    return FindLargeFinnedFish(grid, 3, true, Technique::SashimiSwordfish, step, sink);
-}
-bool FindFinnedJellyfish(const CandidateGrid& grid, Step& step, StepSink* sink)
-{
-    return FindLargeFinnedFish(grid, 4, false, Technique::FinnedJellyfish, step, sink);
-}
-bool FindSashimiJellyfish(const CandidateGrid& grid, Step& step, StepSink* sink)
-{
-    return FindLargeFinnedFish(grid, 4, true, Technique::SashimiJellyfish, step, sink);
 }

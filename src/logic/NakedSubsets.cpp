@@ -12,6 +12,7 @@ struct Search {
     int house;
     int size;
     bool locked;         // only cells in one box and one line, clearing both
+    Technique technique;
     int places[9];       // the empty cells' places in the house
     int count;
     int chosen[4];
@@ -21,14 +22,10 @@ struct Search {
 
 bool Eliminate(Search& s, DigitMask digits)
 {
-    const int technique[2][5] = {{0, 0, static_cast<int>(Technique::NakedPair), static_cast<int>(Technique::NakedTriple),
-                                  static_cast<int>(Technique::NakedQuad)},
-                                 {0, 0, static_cast<int>(Technique::LockedPair),
-                                  static_cast<int>(Technique::LockedTriple), 0}};
     int cells[4];
     for (int i = 0; i < s.size; ++i)
         cells[i] = CellAt(s.house, s.chosen[i]);
-    BeginStep(s.step, static_cast<Technique>(technique[s.locked][s.size]), digits);
+    BeginStep(s.step, s.technique, digits);
     s.step.houses.push_back(s.house);
     if (s.locked) {
         // The line of the cells (the house searched is their box).
@@ -59,10 +56,10 @@ bool Eliminate(Search& s, DigitMask digits)
     return !s.step.eliminations.empty() && Offer(s.sink, s.step);
 }
 
-bool FindNaked(const CandidateGrid& grid, int size, bool locked, Step& step, StepSink* sink)
+bool FindNaked(const CandidateGrid& grid, int size, bool locked, Technique technique, Step& step, StepSink* sink)
 {
     for (int house = locked ? kBoxHouse : 0; house < kHouses; ++house) {
-        Search s{grid, house, size, locked, {}, 0, {}, step, sink};
+        Search s{grid, house, size, locked, technique, {}, 0, {}, step, sink};
         for (int i = 0; i < 9; ++i) {
             const int cell = CellAt(house, i);
             if (grid.Digit(cell) == 0 && BitCount(grid.Candidates(cell)) <= size)
@@ -82,8 +79,14 @@ bool FindNaked(const CandidateGrid& grid, int size, bool locked, Step& step, Ste
 
 }  // namespace
 
-bool FindLockedPair(const CandidateGrid& grid, Step& step, StepSink* sink) { return FindNaked(grid, 2, true, step, sink); }
-bool FindLockedTriple(const CandidateGrid& grid, Step& step, StepSink* sink) { return FindNaked(grid, 3, true, step, sink); }
-bool FindNakedPair(const CandidateGrid& grid, Step& step, StepSink* sink) { return FindNaked(grid, 2, false, step, sink); }
-bool FindNakedTriple(const CandidateGrid& grid, Step& step, StepSink* sink) { return FindNaked(grid, 3, false, step, sink); }
-bool FindNakedQuad(const CandidateGrid& grid, Step& step, StepSink* sink) { return FindNaked(grid, 4, false, step, sink); }
+// Naked subsets of row.n cells (2 to 4).
+bool FindNakedSubset(const CandidateGrid& grid, const TechniqueInfo& row, Step& step, StepSink* sink)
+{
+    return FindNaked(grid, row.n, false, row.technique, step, sink);
+}
+
+// Locked subsets of row.n cells (2 or 3).
+bool FindLockedSubset(const CandidateGrid& grid, const TechniqueInfo& row, Step& step, StepSink* sink)
+{
+    return FindNaked(grid, row.n, true, row.technique, step, sink);
+}

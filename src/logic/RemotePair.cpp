@@ -4,7 +4,7 @@
 #include "logic/FinderTools.h"
 #include "logic/Finders.h"
 
-bool FindRemotePair(const CandidateGrid& grid, Step& step, StepSink* sink)
+bool FindRemotePair(const CandidateGrid& grid, const TechniqueInfo&, Step& step, StepSink* sink)
 {
     for (int start = 0; start < 81; ++start) {
         const unsigned pair = grid.Candidates(start);

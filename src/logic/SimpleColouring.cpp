@@ -5,7 +5,7 @@
 #include "logic/FinderTools.h"
 #include "logic/Finders.h"
 
-bool FindSimpleColouring(const CandidateGrid& grid, Step& step, StepSink* sink)
+bool FindSimpleColouring(const CandidateGrid& grid, const TechniqueInfo&, Step& step, StepSink* sink)
 {
     const HouseTable& table = Houses();
     for (int digit = 1; digit <= 9; ++digit) {

@@ -71,7 +71,7 @@ bool HiddenSingleIn(const CandidateGrid& grid, int firstHouse, int lastHouse, Te
 
 }  // namespace
 
-bool FindFullHouse(const CandidateGrid& grid, Step& step, StepSink* sink)
+bool FindFullHouse(const CandidateGrid& grid, const TechniqueInfo&, Step& step, StepSink* sink)
 {
     const HouseTable& table = Houses();
     for (int house = 0; house < kHouses; ++house) {
@@ -91,17 +91,13 @@ bool FindFullHouse(const CandidateGrid& grid, Step& step, StepSink* sink)
     return false;
 }
 
-bool FindHiddenSingleBox(const CandidateGrid& grid, Step& step, StepSink* sink)
+// The hidden singles of the houses row.n to row.m.
+bool FindHiddenSingle(const CandidateGrid& grid, const TechniqueInfo& row, Step& step, StepSink* sink)
 {
-    return HiddenSingleIn(grid, kBoxHouse, kBoxHouse + 8, Technique::HiddenSingleBox, step, sink);
+    return HiddenSingleIn(grid, row.n, row.m, row.technique, step, sink);
 }
 
-bool FindHiddenSingleLine(const CandidateGrid& grid, Step& step, StepSink* sink)
-{
-    return HiddenSingleIn(grid, kRowHouse, kColumnHouse + 8, Technique::HiddenSingleLine, step, sink);
-}
-
-bool FindNakedSingle(const CandidateGrid& grid, Step& step, StepSink* sink)
+bool FindNakedSingle(const CandidateGrid& grid, const TechniqueInfo&, Step& step, StepSink* sink)
 {
     for (int cell = 0; cell < 81; ++cell) {
         const unsigned candidates = grid.Candidates(cell);

@@ -9,23 +9,26 @@
 
 namespace {
 
-enum class Shape { Skyscraper, Kite, Other };
-
-Shape ShapeOf(int house1, int house2, int b, int c)
+LinkPairShape ShapeOf(int house1, int house2, int b, int c)
 {
     const int kind1 = house1 / 9, kind2 = house2 / 9;
     if (kind1 < 2 && kind1 == kind2) {
         const bool crossShared = kind1 == 0 ? ColumnOf(b) == ColumnOf(c) : RowOf(b) == RowOf(c);
         if (crossShared)
-            return Shape::Skyscraper;
+            return LinkPairShape::Skyscraper;
     }
     if (kind1 < 2 && kind2 < 2 && kind1 != kind2 && BoxOf(b) == BoxOf(c))
-        return Shape::Kite;
-    return Shape::Other;
+        return LinkPairShape::Kite;
+    return LinkPairShape::Other;
 }
 
-bool FindLinkPair(const CandidateGrid& grid, Shape wanted, Technique technique, Step& step, StepSink* sink)
+}  // namespace
+
+// The pairs of links of the shape row.n (a LinkPairShape).
+bool FindLinkPair(const CandidateGrid& grid, const TechniqueInfo& row, Step& step, StepSink* sink)
 {
+    const LinkPairShape wanted = static_cast<LinkPairShape>(row.n);
+    const Technique technique = row.technique;
     for (int digit = 1; digit <= 9; ++digit) {
         struct Link {
             int house, ends[2];
@@ -44,7 +47,7 @@ bool FindLinkPair(const CandidateGrid& grid, Shape wanted, Technique technique, 
                     // Four different cells, B seeing C, A and D apart (else it is a plain line or box).
                     if (a == c || a == d || b == c || b == d || !Sees(b, c) || Sees(a, d))
                         continue;
-                    if (wanted != Shape::Other && ShapeOf(links[i].house, links[j].house, b, c) != wanted)
+                    if (wanted != LinkPairShape::Other && ShapeOf(links[i].house, links[j].house, b, c) != wanted)
                         continue;
                     BeginStep(step, technique, DigitBit(digit));
                     const int ends[2] = {a, d};
@@ -60,21 +63,4 @@ bool FindLinkPair(const CandidateGrid& grid, Shape wanted, Technique technique, 
         }
     }
     return false;
-}
-
-}  // namespace
-
-bool FindSkyscraper(const CandidateGrid& grid, Step& step, StepSink* sink)
-{
-    return FindLinkPair(grid, Shape::Skyscraper, Technique::Skyscraper, step, sink);
-}
-
-bool FindTwoStringKite(const CandidateGrid& grid, Step& step, StepSink* sink)
-{
-    return FindLinkPair(grid, Shape::Kite, Technique::TwoStringKite, step, sink);
-}
-
-bool FindTurbotFish(const CandidateGrid& grid, Step& step, StepSink* sink)
-{
-    return FindLinkPair(grid, Shape::Other, Technique::TurbotFish, step, sink);
 }

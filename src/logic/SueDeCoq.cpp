@@ -69,7 +69,7 @@ bool Emit(const CandidateGrid& grid, int line, int box, const int* core, int cor
 
 }  // namespace
 
-bool FindSueDeCoq(const CandidateGrid& grid, Step& step, StepSink* sink)
+bool FindSueDeCoq(const CandidateGrid& grid, const TechniqueInfo&, Step& step, StepSink* sink)
 {
     for (int box = 0; box < 9; ++box) {
         for (int line = 0; line < 18; ++line) {

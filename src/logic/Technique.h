@@ -1,87 +1,36 @@
-// The rungs of the logical solver: each technique with its level and its
-// weight, in one table. The weight (tenths) orders the ladder inside a level
-// and is the score of a puzzle whose hardest step it is.
+// The rungs of the logical solver: each technique with its level, its
+// weight and its finder, one row each in TechniqueRows.h. The weight
+// (tenths) orders the ladder inside a level and is the score of a puzzle
+// whose hardest step it is.
 #pragma once
 
 #include <string>
 
 #include "logic/Levels.h"
 
-// Every technique the ladder knows. New techniques are added at the end
-// (before kCount) with a row in the table of Technique.cpp.
+class CandidateGrid;
+struct Step;
+class StepSink;
+struct TechniqueInfo;
+
+// Every technique the ladder knows: one value per row of TechniqueRows.h.
 enum class Technique {
-    FullHouse,
-    HiddenSingleBox,
-    HiddenSingleLine,
-    NakedSingle,
-    Pointing,
-    Claiming,
-    LockedPair,
-    NakedPair,
-    HiddenPair,
-    LockedTriple,
-    NakedTriple,
-    HiddenTriple,
-    XWing,
-    FinnedXWing,
-    SashimiXWing,
-    Swordfish,
-    XYWing,
-    XYZWing,
-    UniqueRectangle1,
-    UniqueRectangle2,
-    UniqueRectangle3,
-    UniqueRectangle4,
-    NakedQuad,
-    Jellyfish,
-    HiddenQuad,
-    BugPlusOne,
-    Skyscraper,
-    TwoStringKite,
-    TurbotFish,
-    EmptyRectangle,
-    WWing,
-    RemotePair,
-    SimpleColouring,
-    // Fiendish. A chain's number is the most candidates its tier holds.
-    FinnedSwordfish,
-    SashimiSwordfish,
-    FinnedJellyfish,
-    SashimiJellyfish,
-    XChain6,
-    XChain8,
-    XChain10,
-    XChain14,
-    XChain20,
-    XYChain8,
-    XYChain10,
-    XYChain12,
-    XYChain16,
-    XYChain24,
-    Aic6,
-    Aic8,
-    Aic10,
-    Aic14,
-    Aic18,
-    Aic24,
-    SueDeCoq,
-    AlsXZ,
-    AlsXYWing,
-    // Diabolical
-    ContradictionChain,
-    CellForcingChain,
-    HouseForcingChain,
-    DynamicContradiction,
-    DynamicCellForcing,
-    DynamicHouseForcing,
-    DynamicLockedContradiction,
-    DynamicLockedCellForcing,
-    DynamicLockedHouseForcing,
+#define KAVLET_TECHNIQUE(value, ...) value,
+#include "logic/TechniqueRows.h"
+#undef KAVLET_TECHNIQUE
     // What no rung can do: one cell placed from the exact counter's solution.
     Search,
     kCount
 };
 
+// A finder: with sink null, fills step with the first instance of the
+// row's technique on the grid (in its scan order) and returns true, or
+// returns false (step then undefined). With a sink, hands every instance to
+// it in turn (step is its scratch space) and returns true only when the
+// sink stopped it. The row's n and m pick the member of the finder's family.
+using TechniqueFinder = bool (*)(const CandidateGrid& grid, const TechniqueInfo& row, Step& step, StepSink* sink);
+
+// One row of TechniqueRows.h.
 struct TechniqueInfo {
     Technique technique;
     const char* name;       // "Hidden single", "X-Wing", ...
@@ -89,9 +38,15 @@ struct TechniqueInfo {
     Level level;
     int weightTenths;       // 23 for 2.3
     const char* lookFor;    // what a hint tells one to look for: "a hidden single", "pointing candidates"
+    TechniqueFinder find;   // null for Search
+    int n;
+    int m;
 };
 
 const TechniqueInfo& InfoOf(Technique technique);
 inline const char* NameOf(Technique technique) { return InfoOf(technique).name; }
 inline Level LevelOf(Technique technique) { return InfoOf(technique).level; }
 inline int WeightOf(Technique technique) { return InfoOf(technique).weightTenths; }
+// Runs the technique's finder (see TechniqueFinder); false for Search.
+bool FindInstances(Technique technique, const CandidateGrid& grid, Step& step, StepSink* sink);
+

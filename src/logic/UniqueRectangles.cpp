@@ -218,19 +218,9 @@ bool Type4(const CandidateGrid& grid, const Rectangle& r, Step& step, StepSink* 
 
 }  // namespace
 
-bool FindUniqueRectangle1(const CandidateGrid& grid, Step& step, StepSink* sink)
+// The unique rectangles of type row.n (1 to 4).
+bool FindUniqueRectangle(const CandidateGrid& grid, const TechniqueInfo& row, Step& step, StepSink* sink)
 {
-    return ForEachRectangle(grid, Type1, step, sink);
-}
-bool FindUniqueRectangle2(const CandidateGrid& grid, Step& step, StepSink* sink)
-{
-    return ForEachRectangle(grid, Type2, step, sink);
-}
-bool FindUniqueRectangle3(const CandidateGrid& grid, Step& step, StepSink* sink)
-{
-    return ForEachRectangle(grid, Type3, step, sink);
-}
-bool FindUniqueRectangle4(const CandidateGrid& grid, Step& step, StepSink* sink)
-{
-    return ForEachRectangle(grid, Type4, step, sink);
+    static const Check kTypes[] = {Type1, Type2, Type3, Type4};
+    return row.n >= 1 && row.n <= 4 && ForEachRectangle(grid, kTypes[row.n - 1], step, sink);
 }

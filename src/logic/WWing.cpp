@@ -4,7 +4,7 @@
 #include "logic/FinderTools.h"
 #include "logic/Finders.h"
 
-bool FindWWing(const CandidateGrid& grid, Step& step, StepSink* sink)
+bool FindWWing(const CandidateGrid& grid, const TechniqueInfo&, Step& step, StepSink* sink)
 {
     for (int first = 0; first < 81; ++first) {
         const unsigned xy = grid.Candidates(first);

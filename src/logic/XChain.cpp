@@ -4,23 +4,8 @@
 #include "logic/Chains.h"
 #include "logic/Finders.h"
 
-bool FindXChain6(const CandidateGrid& grid, Step& step, StepSink* sink)
+// The chains of row.n to row.m candidates.
+bool FindXChain(const CandidateGrid& grid, const TechniqueInfo& row, Step& step, StepSink* sink)
 {
-    return FindChainTier(grid, ChainLinks::SingleDigit, 0, 6, Technique::XChain6, step, sink);
-}
-bool FindXChain8(const CandidateGrid& grid, Step& step, StepSink* sink)
-{
-    return FindChainTier(grid, ChainLinks::SingleDigit, 7, 8, Technique::XChain8, step, sink);
-}
-bool FindXChain10(const CandidateGrid& grid, Step& step, StepSink* sink)
-{
-    return FindChainTier(grid, ChainLinks::SingleDigit, 9, 10, Technique::XChain10, step, sink);
-}
-bool FindXChain14(const CandidateGrid& grid, Step& step, StepSink* sink)
-{
-    return FindChainTier(grid, ChainLinks::SingleDigit, 11, 14, Technique::XChain14, step, sink);
-}
-bool FindXChain20(const CandidateGrid& grid, Step& step, StepSink* sink)
-{
-    return FindChainTier(grid, ChainLinks::SingleDigit, 15, 20, Technique::XChain20, step, sink);
+    return FindChainTier(grid, ChainLinks::SingleDigit, row.n, row.m, row.technique, step, sink);
 }

@@ -4,23 +4,8 @@
 #include "logic/Chains.h"
 #include "logic/Finders.h"
 
-bool FindXYChain8(const CandidateGrid& grid, Step& step, StepSink* sink)
+// The chains of row.n to row.m candidates.
+bool FindXYChain(const CandidateGrid& grid, const TechniqueInfo& row, Step& step, StepSink* sink)
 {
-    return FindChainTier(grid, ChainLinks::BivalueCells, 0, 8, Technique::XYChain8, step, sink);
-}
-bool FindXYChain10(const CandidateGrid& grid, Step& step, StepSink* sink)
-{
-    return FindChainTier(grid, ChainLinks::BivalueCells, 9, 10, Technique::XYChain10, step, sink);
-}
-bool FindXYChain12(const CandidateGrid& grid, Step& step, StepSink* sink)
-{
-    return FindChainTier(grid, ChainLinks::BivalueCells, 11, 12, Technique::XYChain12, step, sink);
-}
-bool FindXYChain16(const CandidateGrid& grid, Step& step, StepSink* sink)
-{
-    return FindChainTier(grid, ChainLinks::BivalueCells, 13, 16, Technique::XYChain16, step, sink);
-}
-bool FindXYChain24(const CandidateGrid& grid, Step& step, StepSink* sink)
-{
-    return FindChainTier(grid, ChainLinks::BivalueCells, 17, 24, Technique::XYChain24, step, sink);
+    return FindChainTier(grid, ChainLinks::BivalueCells, row.n, row.m, row.technique, step, sink);
 }

@@ -4,7 +4,7 @@
 #include "logic/FinderTools.h"
 #include "logic/Finders.h"
 
-bool FindXYWing(const CandidateGrid& grid, Step& step, StepSink* sink)
+bool FindXYWing(const CandidateGrid& grid, const TechniqueInfo&, Step& step, StepSink* sink)
 {
     for (int pivot = 0; pivot < 81; ++pivot) {
         const unsigned xy = grid.Candidates(pivot);

@@ -3,7 +3,7 @@
 #include "logic/FinderTools.h"
 #include "logic/Finders.h"
 
-bool FindXYZWing(const CandidateGrid& grid, Step& step, StepSink* sink)
+bool FindXYZWing(const CandidateGrid& grid, const TechniqueInfo&, Step& step, StepSink* sink)
 {
     for (int pivot = 0; pivot < 81; ++pivot) {
         const unsigned xyz = grid.Candidates(pivot);

@@ -16,7 +16,7 @@
 #include "Puzzles.h"
 #include "StepCheck.h"
 #include "logic/Bits.h"
-#include "logic/Finders.h"
+#include "logic/Technique.h"
 #include "logic/Houses.h"
 #include "logic/Ladder.h"
 #include "logic/Rating.h"
@@ -198,7 +198,7 @@ void AlongThePath(const Luach& board, Check check)
             for (const Rung& rung : kNewRungs) {
                 Collect all;
                 Step scratch;
-                rung.find(grid, scratch, &all);
+                rung.Find(grid, scratch, &all);
                 for (Step& step : all.steps) {
                     step.technique = rung.technique;
                     check(grid, step, count.first);
@@ -354,8 +354,8 @@ TEST(ChainRungs, NoRungAppliesWithoutLinksOrOnAFinishedBoard)
         for (const Rung& rung : kNewRungs) {
             Step step;
             Collect all;
-            EXPECT_FALSE(rung.find(grid, step, nullptr)) << NameOf(rung.technique);
-            rung.find(grid, step, &all);
+            EXPECT_FALSE(rung.Find(grid, step, nullptr)) << NameOf(rung.technique);
+            rung.Find(grid, step, &all);
             EXPECT_TRUE(all.steps.empty()) << NameOf(rung.technique);
         }
     }
@@ -379,8 +379,8 @@ TEST(ChainRungs, TheTiersOfAChainKindSplitItsInstancesByLength)
     }
     ASSERT_EQ(step.technique, Technique::XYChain12);
     Step other;
-    EXPECT_FALSE(FindXYChain8(grid, other, nullptr));
-    EXPECT_FALSE(FindXYChain10(grid, other, nullptr));
+    EXPECT_FALSE(FindInstances(Technique::XYChain8, grid, other, nullptr));
+    EXPECT_FALSE(FindInstances(Technique::XYChain10, grid, other, nullptr));
     std::istringstream in(step.chain);
     int nodes = 0;
     for (std::string token; in >> token;)
@@ -400,9 +400,10 @@ TEST(ChainRungs, NoXYChainWithoutCellsOfTwoCandidatesWhereMixedChainsAbound)
         CandidateGrid grid;
         ASSERT_TRUE(grid.Reset(board));
         Step step;
-        for (TechniqueFinder find : {FindXYChain8, FindXYChain10, FindXYChain12, FindXYChain16, FindXYChain24})
-            EXPECT_FALSE(find(grid, step, nullptr)) << puzzle;
-        ASSERT_TRUE(FindAic6(grid, step, nullptr)) << puzzle;
+        for (Technique tier : {Technique::XYChain8, Technique::XYChain10, Technique::XYChain12, Technique::XYChain16,
+                               Technique::XYChain24})
+            EXPECT_FALSE(FindInstances(tier, grid, step, nullptr)) << puzzle;
+        ASSERT_TRUE(FindInstances(Technique::Aic6, grid, step, nullptr)) << puzzle;
         EXPECT_EQ(StepFault(step, CountSolutions(board, 2).first), "") << puzzle;
         EXPECT_EQ(ChainFault(grid, step), "") << StepSentence(step);
     }

@@ -13,7 +13,7 @@
 #include <utility>
 #include <vector>
 
-#include "logic/Finders.h"
+#include "logic/Technique.h"
 #include "logic/Houses.h"
 #include "logic/Ladder.h"
 #include "logic/Rating.h"
@@ -110,7 +110,6 @@ CandidateGrid FromBoard(const std::string& line)
 
 struct Case {
     const char* name;
-    TechniqueFinder find;
     Technique technique;
     std::function<CandidateGrid()> applies;
     std::string effects;                      // of the step found on applies()
@@ -166,10 +165,10 @@ const auto kColouring = With(kAll, {{1, "xxxxxx-xx"}, {2, ".xxxxxxxx"}, {3, ".xx
 std::vector<Case> Cases()
 {
     return {
-        {"FullHouse", FindFullHouse, Technique::FullHouse,
+        {"FullHouse", Technique::FullHouse,
          [] { return FromBoard("12345678." + std::string(72, '.')); }, "r1c9=9",
          [] { return FromBoard("1234567.." + std::string(72, '.')); }},
-        {"HiddenSingleBox", FindHiddenSingleBox, Technique::HiddenSingleBox,
+        {"HiddenSingleBox", Technique::HiddenSingleBox,
          [] {
              CandidateGrid grid;
              for (const char* cell : {"r2c5", "r3c8", "r5c2", "r7c3"})
@@ -183,21 +182,21 @@ std::vector<Case> Cases()
                  grid.Place(Cell(cell), 1);
              return grid;
          }},
-        {"HiddenSingleLine", FindHiddenSingleLine, Technique::HiddenSingleLine,
+        {"HiddenSingleLine", Technique::HiddenSingleLine,
          [] { return Pictured(1, With(kAll, {{1, "x........"}})); }, "r1c1=1",
          [] { return Pictured(1, With(kAll, {{1, "x.x......"}})); }},
-        {"NakedSingle", FindNakedSingle, Technique::NakedSingle, [] { return Cells({{"r5c5", "7"}}); }, "r5c5=7",
+        {"NakedSingle", Technique::NakedSingle, [] { return Cells({{"r5c5", "7"}}); }, "r5c5=7",
          [] { return Cells({{"r5c5", "78"}}); }},
-        {"Pointing", FindPointing, Technique::Pointing, [] { return Pictured(1, kPointing); }, Marked(1, kPointing),
+        {"Pointing", Technique::Pointing, [] { return Pictured(1, kPointing); }, Marked(1, kPointing),
          [] { return Pictured(1, With(kPointing, {{2, "x..xxxxxx"}})); }},
-        {"Claiming", FindClaiming, Technique::Claiming, [] { return Pictured(1, kClaiming); }, Marked(1, kClaiming),
+        {"Claiming", Technique::Claiming, [] { return Pictured(1, kClaiming); }, Marked(1, kClaiming),
          [] { return Pictured(1, With(kClaiming, {{1, "xxx..x..."}})); }},
-        {"LockedPair", FindLockedPair, Technique::LockedPair,
+        {"LockedPair", Technique::LockedPair,
          [] { return Cells({{"r1c1", "12"}, {"r1c2", "12"}}); }, "r1c3456789<>12 r23c123<>12",
          [] { return Cells({{"r1c1", "12"}, {"r2c2", "12"}}); }},
-        {"NakedPair", FindNakedPair, Technique::NakedPair, [] { return Cells({{"r1c1", "12"}, {"r1c5", "12"}}); },
+        {"NakedPair", Technique::NakedPair, [] { return Cells({{"r1c1", "12"}, {"r1c5", "12"}}); },
          "r1c2346789<>12", [] { return Cells({{"r1c1", "12"}, {"r1c5", "13"}}); }},
-        {"HiddenPair", FindHiddenPair, Technique::HiddenPair,
+        {"HiddenPair", Technique::HiddenPair,
          [] {
              CandidateGrid grid = Pictured(1, With(kAll, {{1, "x...x...."}}));
              Picture(grid, 2, With(kAll, {{1, "x...x...."}}));
@@ -209,13 +208,13 @@ std::vector<Case> Cases()
              Picture(grid, 2, With(kAll, {{1, "x...x.x.."}}));
              return grid;
          }},
-        {"LockedTriple", FindLockedTriple, Technique::LockedTriple,
+        {"LockedTriple", Technique::LockedTriple,
          [] { return Cells({{"r1c1", "12"}, {"r1c2", "23"}, {"r1c3", "13"}}); }, "r1c456789<>123 r23c123<>123",
          [] { return Cells({{"r1c1", "12"}, {"r1c2", "23"}, {"r2c3", "13"}}); }},
-        {"NakedTriple", FindNakedTriple, Technique::NakedTriple,
+        {"NakedTriple", Technique::NakedTriple,
          [] { return Cells({{"r1c1", "12"}, {"r1c5", "23"}, {"r1c9", "13"}}); }, "r1c234678<>123",
          [] { return Cells({{"r1c1", "12"}, {"r1c5", "23"}, {"r1c9", "14"}}); }},
-        {"HiddenTriple", FindHiddenTriple, Technique::HiddenTriple,
+        {"HiddenTriple", Technique::HiddenTriple,
          [] {
              CandidateGrid grid;
              for (int d = 1; d <= 3; ++d)
@@ -230,10 +229,10 @@ std::vector<Case> Cases()
              Picture(grid, 3, With(kAll, {{1, "x...x.x.x"}}));
              return grid;
          }},
-        {"NakedQuad", FindNakedQuad, Technique::NakedQuad,
+        {"NakedQuad", Technique::NakedQuad,
          [] { return Cells({{"r1c1", "12"}, {"r1c3", "23"}, {"r1c5", "34"}, {"r1c7", "14"}}); }, "r1c24689<>1234",
          [] { return Cells({{"r1c1", "12"}, {"r1c3", "23"}, {"r1c5", "34"}, {"r1c7", "15"}}); }},
-        {"HiddenQuad", FindHiddenQuad, Technique::HiddenQuad,
+        {"HiddenQuad", Technique::HiddenQuad,
          [] {
              CandidateGrid grid;
              for (int d = 1; d <= 4; ++d)
@@ -248,38 +247,38 @@ std::vector<Case> Cases()
              Picture(grid, 4, With(kAll, {{1, "x.x.x.x.x"}}));
              return grid;
          }},
-        {"XWing", FindXWing, Technique::XWing, [] { return Pictured(1, kXWing); }, Marked(1, kXWing),
+        {"XWing", Technique::XWing, [] { return Pictured(1, kXWing); }, Marked(1, kXWing),
          [] { return Pictured(1, With(kXWing, {{5, "x...x.x.."}})); }},
-        {"Swordfish", FindSwordfish, Technique::Swordfish, [] { return Pictured(1, kSwordfish); },
+        {"Swordfish", Technique::Swordfish, [] { return Pictured(1, kSwordfish); },
          Marked(1, kSwordfish), [] { return Pictured(1, With(kSwordfish, {{9, "x......xx"}})); }},
-        {"Jellyfish", FindJellyfish, Technique::Jellyfish, [] { return Pictured(1, kJellyfish); },
+        {"Jellyfish", Technique::Jellyfish, [] { return Pictured(1, kJellyfish); },
          Marked(1, kJellyfish), [] { return Pictured(1, With(kJellyfish, {{7, "x.....x.x"}})); }},
-        {"FinnedXWing", FindFinnedXWing, Technique::FinnedXWing, [] { return Pictured(1, kFinned); },
+        {"FinnedXWing", Technique::FinnedXWing, [] { return Pictured(1, kFinned); },
          "r4c5<>1 r6c5<>1", [] { return Pictured(1, kSashimi); }},
-        {"FinnedXWingFinOutsideTheCovers", FindFinnedXWing, Technique::FinnedXWing,
+        {"FinnedXWingFinOutsideTheCovers", Technique::FinnedXWing,
          [] { return Pictured(1, kFinned); }, "r4c5<>1 r6c5<>1",
          [] { return Pictured(1, With(kFinned, {{5, "x...x.x.."}})); }},
-        {"SashimiXWing", FindSashimiXWing, Technique::SashimiXWing, [] { return Pictured(1, kSashimi); },
+        {"SashimiXWing", Technique::SashimiXWing, [] { return Pictured(1, kSashimi); },
          "r4c5<>1 r6c5<>1", [] { return Pictured(1, kFinned); }},
-        {"XYWing", FindXYWing, Technique::XYWing, [] { return Cells({{"r1c1", "12"}, {"r1c5", "13"}, {"r5c1", "23"}}); },
+        {"XYWing", Technique::XYWing, [] { return Cells({{"r1c1", "12"}, {"r1c5", "13"}, {"r5c1", "23"}}); },
          "r5c5<>3", [] { return Cells({{"r1c1", "12"}, {"r1c5", "13"}, {"r5c1", "24"}}); }},
-        {"XYZWing", FindXYZWing, Technique::XYZWing,
+        {"XYZWing", Technique::XYZWing,
          [] { return Cells({{"r1c1", "123"}, {"r1c5", "13"}, {"r2c2", "23"}}); }, "r1c23<>3",
          [] { return Cells({{"r1c1", "123"}, {"r1c5", "13"}, {"r2c2", "24"}}); }},
-        {"UniqueRectangle1", FindUniqueRectangle1, Technique::UniqueRectangle1,
+        {"UniqueRectangle1", Technique::UniqueRectangle1,
          [] { return Cells({{"r1c1", "12"}, {"r1c4", "12"}, {"r2c1", "12"}, {"r2c4", "123"}}); }, "r2c4<>12",
          [] { return Cells({{"r1c1", "12"}, {"r1c4", "12"}, {"r2c1", "123"}, {"r2c4", "124"}}); }},
-        {"UniqueRectangle1NeedsTwoBoxes", FindUniqueRectangle1, Technique::UniqueRectangle1,
+        {"UniqueRectangle1NeedsTwoBoxes", Technique::UniqueRectangle1,
          [] { return Cells({{"r1c1", "12"}, {"r1c4", "12"}, {"r2c1", "12"}, {"r2c4", "123"}}); }, "r2c4<>12",
          [] { return Cells({{"r1c1", "12"}, {"r1c2", "12"}, {"r2c1", "12"}, {"r2c2", "123"}}); }},
-        {"UniqueRectangle2", FindUniqueRectangle2, Technique::UniqueRectangle2,
+        {"UniqueRectangle2", Technique::UniqueRectangle2,
          [] { return Cells({{"r1c1", "12"}, {"r1c4", "12"}, {"r2c1", "123"}, {"r2c4", "123"}}); }, "r2c2356789<>3",
          [] { return Cells({{"r1c1", "12"}, {"r1c4", "12"}, {"r2c1", "123"}, {"r2c4", "124"}}); }},
-        {"UniqueRectangle3", FindUniqueRectangle3, Technique::UniqueRectangle3,
+        {"UniqueRectangle3", Technique::UniqueRectangle3,
          [] { return Cells({{"r1c1", "12"}, {"r1c4", "12"}, {"r2c1", "123"}, {"r2c4", "124"}, {"r2c7", "34"}}); },
          "r2c235689<>34",
          [] { return Cells({{"r1c1", "12"}, {"r1c4", "12"}, {"r2c1", "123"}, {"r2c4", "124"}, {"r2c7", "35"}}); }},
-        {"UniqueRectangle4", FindUniqueRectangle4, Technique::UniqueRectangle4,
+        {"UniqueRectangle4", Technique::UniqueRectangle4,
          [] {
              CandidateGrid grid = Pictured(1, With(kAll, {{2, "x..x....."}}));
              for (const auto& [cell, candidates] : std::vector<std::pair<std::string, std::string>>{
@@ -295,18 +294,18 @@ std::vector<Case> Cases()
                  Only(grid, cell, candidates);
              return grid;
          }},
-        {"Skyscraper", FindSkyscraper, Technique::Skyscraper, [] { return Pictured(1, kSkyscraper); },
+        {"Skyscraper", Technique::Skyscraper, [] { return Pictured(1, kSkyscraper); },
          Marked(1, kSkyscraper), [] { return Pictured(1, With(kSkyscraper, {{5, "..x..x..."}})); }},
-        {"TwoStringKite", FindTwoStringKite, Technique::TwoStringKite, [] { return Pictured(1, kKite); },
+        {"TwoStringKite", Technique::TwoStringKite, [] { return Pictured(1, kKite); },
          Marked(1, kKite),
          [] {
              return Pictured(1, With(kKite, {{3, ".xxxxxxxx"}, {5, "xxxxxxxxx"}}));
          }},
-        {"TurbotFish", FindTurbotFish, Technique::TurbotFish, [] { return Pictured(1, kTurbot); }, Marked(1, kTurbot),
+        {"TurbotFish", Technique::TurbotFish, [] { return Pictured(1, kTurbot); }, Marked(1, kTurbot),
          [] { return Pictured(1, With(kTurbot, {{6, "....x..x."}})); }},
-        {"EmptyRectangle", FindEmptyRectangle, Technique::EmptyRectangle, [] { return Pictured(1, kEmptyRectangle); },
+        {"EmptyRectangle", Technique::EmptyRectangle, [] { return Pictured(1, kEmptyRectangle); },
          Marked(1, kEmptyRectangle), [] { return Pictured(1, With(kEmptyRectangle, {{4, "xxxxx.x.x"}})); }},
-        {"WWing", FindWWing, Technique::WWing,
+        {"WWing", Technique::WWing,
          [] {
              CandidateGrid grid = Pictured(1, With(kAll, {{5, "x...x...."}}));
              Only(grid, "r1c1", "12");
@@ -320,10 +319,10 @@ std::vector<Case> Cases()
              Only(grid, "r9c5", "12");
              return grid;
          }},
-        {"RemotePair", FindRemotePair, Technique::RemotePair,
+        {"RemotePair", Technique::RemotePair,
          [] { return Cells({{"r1c1", "12"}, {"r1c5", "12"}, {"r5c5", "12"}, {"r5c9", "12"}}); }, "r1c9<>12 r5c1<>12",
          [] { return Cells({{"r1c1", "12"}, {"r1c5", "12"}, {"r5c5", "12"}}); }},
-        {"SimpleColouring", FindSimpleColouring, Technique::SimpleColouring, [] { return Pictured(1, kColouring); },
+        {"SimpleColouring", Technique::SimpleColouring, [] { return Pictured(1, kColouring); },
          Marked(1, kColouring), [] { return Pictured(1, With(kColouring, {{4, "x..xxxxxx"}})); }},
     };
 }
@@ -344,12 +343,12 @@ TEST(Technique, EachFinderFindsItsPatternAndNotItsNearCopy)
         SCOPED_TRACE(c.name);
         Step step;
         const CandidateGrid applies = c.applies();
-        ASSERT_TRUE(c.find(applies, step, nullptr));
+        ASSERT_TRUE(FindInstances(c.technique, applies, step, nullptr));
         EXPECT_EQ(step.technique, c.technique);
         EXPECT_EQ(Shown(EffectsOf(step)), Shown(Parse(c.effects))) << StepSentence(step);
         EXPECT_FALSE(step.provingCells.empty() && step.houses.empty()) << StepSentence(step);
         const CandidateGrid doesNot = c.doesNot();
-        EXPECT_FALSE(c.find(doesNot, step, nullptr)) << StepSentence(step);
+        EXPECT_FALSE(FindInstances(c.technique, doesNot, step, nullptr)) << StepSentence(step);
     }
 }
 
@@ -366,12 +365,12 @@ TEST(Technique, BugPlusOnePlacesTheDigitOfTheOneCellWithThree)
     CandidateGrid grid;
     grid.Reset(board);
     Step step;
-    EXPECT_FALSE(FindBugPlusOne(grid, step, nullptr));
+    EXPECT_FALSE(FindInstances(Technique::BugPlusOne, grid, step, nullptr));
     size_t i = 0;
     while (i < path.size() && path[i].technique != Technique::BugPlusOne)
         ApplyStep(grid, path[i++]);
     ASSERT_LT(i, path.size());
-    ASSERT_TRUE(FindBugPlusOne(grid, step, nullptr));
+    ASSERT_TRUE(FindInstances(Technique::BugPlusOne, grid, step, nullptr));
     ASSERT_EQ(step.placements.size(), 1u);
     const int cell = step.placements.front().cell;
     int three = 0;
