@@ -4,17 +4,17 @@
 // and empty cells, the independent counter's (capped at 1009); cells where
 // two solutions differ are empty cells, at least four of them; Show solution
 // leaves a complete valid grid keeping the puzzle's digits, or the board as
-// it was when there is none. The counter and the plain counter agree on the
-// board: the count and the first two solutions.
+// it was when there is none. The counter and the reference counter agree on
+// the board: the count and the first two solutions.
 #include <string>
 #include <vector>
 
 #include "BruteForce.h"
 #include "FuzzInput.h"
+#include "ReferenceCounter.h"
 #include "commands/CheckPuzzle.h"
 #include "board/CellText.h"
 #include "model/Texts.h"
-#include "solver/PlainSolutionCounter.h"
 #include "solver/SolutionCounter.h"
 
 namespace {
@@ -96,7 +96,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     for (int i = 0; i < 81; ++i)
         digits.cells[i] = board[static_cast<size_t>(i)] == '.' ? 0 : board[static_cast<size_t>(i)] - '0';
     const SolutionCount fast = CountSolutions(digits, kCheckCap);
-    const SolutionCount plain = CountSolutionsPlain(digits, kCheckCap);
+    const SolutionCount plain = ReferenceCountSolutions(digits, kCheckCap);
     FUZZ_CHECK(fast.count == plain.count && fast.found == plain.found, "the counters differ on " + board);
     FUZZ_CHECK(fast.found < 1 || fast.first == plain.first, "the counters' first solutions differ on " + board);
     FUZZ_CHECK(fast.found < 2 || fast.second == plain.second, "the counters' second solutions differ on " + board);

@@ -6,8 +6,8 @@
 // column or box is placed there (hidden single), looked for only where the
 // digit has just left a cell. When nothing more is forced the search
 // branches on the open cell with the fewest candidates, on a copy of the
-// grid per candidate, and stops once the cap is reached. The search is the
-// plain counter's (PlainSolutionCounter.cpp): the same counts and solutions.
+// grid per candidate, and stops once the cap is reached. Before the search,
+// the entered board is also cleared by locked candidates.
 #include "solver/SolutionCounter.h"
 
 #include <cstdint>

@@ -1,7 +1,8 @@
 // The exact solution counter against the independent brute-force counter:
 // the three puzzle sets, those puzzles with givens removed, boards with
 // collisions, out-of-range values and the empty board; and against the
-// plain counter, result for result, first and second solutions included.
+// reference counter, result for result, first and second solutions
+// included.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,9 +11,9 @@
 
 #include "BruteForce.h"
 #include "Puzzles.h"
+#include "ReferenceCounter.h"
 #include "TestDraws.h"
 #include "formats/BoardLine.h"
-#include "solver/PlainSolutionCounter.h"
 #include "solver/SolutionCounter.h"
 
 namespace {
@@ -237,10 +238,10 @@ TEST(SolutionCounter, CountsPastTheTwoSolutionsItKeeps)
     EXPECT_EQ(checked, 5);
 }
 
-// The counter on digit boards runs the plain counter's search: the same
-// count, and the same first and second solutions, on boards of one, many
-// and no solutions at every cap.
-TEST(SolutionCounter, AgreesWithThePlainCounterOnEveryResult)
+// The counter gives the reference counter's results: the same count, and
+// the same first and second solutions, on boards of one, many and no
+// solutions at every cap.
+TEST(SolutionCounter, AgreesWithTheReferenceCounterOnEveryResult)
 {
     TestDraws draw(1905);
     const int caps[] = {1, 2, 3, 60, 1009};
@@ -267,7 +268,7 @@ TEST(SolutionCounter, AgreesWithThePlainCounterOnEveryResult)
     for (const std::string& board : boards) {
         const int cap = caps[draw(5)];
         const SolutionCount fast = CountSolutions(BoardOf(board), cap);
-        const SolutionCount plain = CountSolutionsPlain(BoardOf(board), cap);
+        const SolutionCount plain = ReferenceCountSolutions(BoardOf(board), cap);
         ASSERT_EQ(fast.count, plain.count) << board << " cap " << cap;
         ASSERT_EQ(fast.found, plain.found) << board << " cap " << cap;
         if (fast.found >= 1) {
