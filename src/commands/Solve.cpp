@@ -109,7 +109,7 @@ private:
     // digit into an empty cell or empties a cell it filled, and never touches
     // the others. So the range check has the answer it had at the start.
     const bool cellsInRange_;
-    PassSet passes_;
+    MaskedPassSet passes_;
     CompletionWatch completion_;
     UnchangedCheck unchanged_;
     int iteration_ = -1;

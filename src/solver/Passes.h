@@ -1,32 +1,15 @@
-// The one place that picks which deduction passes a solve runs. By default
-// the passes on board masks and the guess step's candidates by bits; a build
-// with KAVLET_PLAIN_PASSES defined runs every solve on the plain passes and
-// the plain candidate list instead, so that whole solves of the two
-// can be compared. Both sets offer the same operations; every change that
-// the solve loop makes to its state goes through them.
+// The deduction passes a solve runs: those on one set of board masks, kept
+// from pass to pass, and the guess step's candidates by bits. The plain
+// passes (DeductionPasses.h) and the plain candidate list are what they
+// are held to, pass by pass, in the tests and the solve fuzz target. Every
+// change that the solve loop makes to its state goes through them.
 #pragma once
 
 #include "controls/Controls.h"
 #include "solver/BoardMasks.h"
-#include "solver/DeductionPasses.h"
 #include "solver/GuessStep.h"
 #include "solver/MaskedPasses.h"
 #include "solver/Soduco.h"
-
-// The plain passes: each takes its views of the state afresh.
-class PlainPassSet {
-public:
-    PlainPassSet(const Soduco&, bool) {}
-
-    int ColumnBands(CellButtons& cells, Soduco& state) { return CrossHatchColumnBands(cells, state); }
-    int RowBands(CellButtons& cells, Soduco& state) { return CrossHatchRowBands(cells, state); }
-    int SingleCandidates(CellButtons& cells, Soduco& state) { return FillSingleCandidates(cells, state); }
-    int Guess(Control& message, CellButtons& cells, Soduco& state)
-    {
-        return GuessStep(message, cells, state, GuessCandidates);
-    }
-    int Unwind(Soduco& state) { return state.Unwind(); }
-};
 
 // The passes on one set of board masks, kept from pass to pass and from one
 // NEUTRAL iteration to the next. Invariant: while current_ is true, masks_
@@ -106,9 +89,3 @@ private:
     bool unrepeated_;  // a board of digits where no digit repeats in a row, column or box
     bool current_ = true;
 };
-
-#if defined(KAVLET_PLAIN_PASSES)
-using PassSet = PlainPassSet;
-#else
-using PassSet = MaskedPassSet;
-#endif
