@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include "io/BoardFile.h"
+#include "io/Fd.h"
 
 namespace {
 
@@ -24,18 +25,10 @@ std::string FolderOf(const std::string& path)
 
 bool WriteAll(int fd, const std::string& bytes, std::string& error)
 {
-    size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t wrote = write(fd, bytes.data() + done, bytes.size() - done);
-        if (wrote < 0) {
-            if (errno == EINTR)
-                continue;
-            error = Reason(errno);
-            return false;
-        }
-        done += static_cast<size_t>(wrote);
-    }
-    return true;
+    if (::WriteAll(fd, bytes.data(), bytes.size()))
+        return true;
+    error = Reason(errno);
+    return false;
 }
 
 bool FillAndSync(int fd, const std::string& bytes, std::string& error)
@@ -97,9 +90,7 @@ bool ReadWholeFile(const std::string& path, std::string& bytes, std::string& err
     bytes.clear();
     char buffer[1 << 16];
     for (;;) {
-        const ssize_t got = read(fd, buffer, sizeof buffer);
-        if (got < 0 && errno == EINTR)
-            continue;
+        const ssize_t got = ReadSome(fd, buffer, sizeof buffer);
         if (got < 0) {
             error = Reason(errno);
             close(fd);
