@@ -4,12 +4,14 @@
 #include <sys/uio.h>
 #include <unistd.h>
 
-bool WriteAll(int fd, const void* data, size_t size)
+bool WriteAll(int fd, const void* data, size_t size, WriteCall call)
 {
+    if (call == nullptr)
+        call = write;
     const char* bytes = static_cast<const char*>(data);
     size_t done = 0;
     while (done < size) {
-        const ssize_t wrote = RetryInterrupted([&] { return write(fd, bytes + done, size - done); });
+        const ssize_t wrote = RetryInterrupted([&] { return call(fd, bytes + done, size - done); });
         if (wrote <= 0) {
             if (wrote == 0)
                 errno = ENOSPC;

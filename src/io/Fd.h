@@ -22,9 +22,13 @@ auto RetryInterrupted(Call call) -> decltype(call())
     }
 }
 
-// Writes all size bytes at the file's offset; false with errno (ENOSPC for a
-// write that took nothing) when it stops short.
-bool WriteAll(int fd, const void* data, size_t size);
+// The shape of write(2), for a caller that writes through another.
+using WriteCall = ssize_t (*)(int fd, const void* data, size_t size);
+
+// Writes all size bytes at the file's offset, through call (write(2) when
+// none is given); false with errno (ENOSPC for a write that took nothing)
+// when it stops short.
+bool WriteAll(int fd, const void* data, size_t size, WriteCall call = nullptr);
 // Writes all size bytes at offset; done counts those that reached the file,
 // also when it stops short (false, errno set).
 bool WriteAllAt(int fd, const void* data, size_t size, off_t offset, size_t& done);

@@ -2,12 +2,45 @@
 
 #include "session/HistoryFormat.h"
 
+namespace {
+
+// The texts of a snapshot as they are kept: a text longer than the dialog
+// can show is cut (on a character's first byte) to its bound, and the rest
+// is not kept, so that every line of the file stays short.
+BoardSnapshot Bounded(const BoardSnapshot& snapshot)
+{
+    BoardSnapshot kept = snapshot;
+    const auto cut = [](std::string& text, size_t most) {
+        if (text.size() <= most)
+            return;
+        size_t end = most;
+        while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
+            --end;
+        text.resize(end);
+    };
+    for (std::string& cell : kept.cells)
+        cut(cell, kMostKeptCellText);
+    for (std::string* box : {&kept.message, &kept.filledCells, &kept.solutions})
+        cut(*box, kMostKeptBoxText);
+    return kept;
+}
+
+}  // namespace
+
 void KeptHistory::Open(const std::string& folder, const BoardSnapshot& start, const Notice& notice)
 {
     notice_ = notice;
     std::string error;
     switch (file_.Open(folder, error)) {
     case HistoryFile::OpenResult::Opened:
+        break;
+    case HistoryFile::OpenResult::ReadOnly:
+        if (!file_.IsOpen()) {
+            notice_("the board history is not kept: " + error);
+            return;
+        }
+        notice_("the board history in " + file_.Path() + " can only be read (" + error +
+                "); this run's steps are not kept");
         break;
     case HistoryFile::OpenResult::Busy:
         notice_("another Kavlet keeps the board history in " + folder + "; this one's ends when it closes");
@@ -17,15 +50,28 @@ void KeptHistory::Open(const std::string& folder, const BoardSnapshot& start, co
         return;
     }
     std::string bytes;
-    if (!file_.ReadAll(bytes)) {
+    const HistoryFile::ReadResult got = file_.ReadAll(bytes);
+    if (got == HistoryFile::ReadResult::Failed) {
         notice_("the board history in " + file_.Path() + " cannot be read; it is left as it is");
         file_.Close();
         return;
     }
-    HistoryRead read = ReadHistory(bytes, capacity_);
-    if (read.status == HistoryReadStatus::Foreign || read.status == HistoryReadStatus::Corrupt) {
+    HistoryRead read;
+    const char* what = nullptr;
+    if (got == HistoryFile::ReadResult::NotRegular) {
+        what = "is no regular file";
+    } else if (got == HistoryFile::ReadResult::TooLarge) {
+        what = "is longer than any board history";
+    } else {
+        read = ReadHistory(bytes, capacity_);
+        if (read.status == HistoryReadStatus::Foreign)
+            what = "is no board history";
+        else if (read.status == HistoryReadStatus::Corrupt)
+            what = "is damaged";
+    }
+    if (what) {
+        bytes.clear();
         std::string setAside;
-        const char* what = read.status == HistoryReadStatus::Foreign ? "is no board history" : "is damaged";
         if (!file_.SetAside(setAside)) {
             notice_(file_.Path() + " " + what + " and cannot be set aside; the board history is not kept");
             file_.Close();
@@ -38,6 +84,12 @@ void KeptHistory::Open(const std::string& folder, const BoardSnapshot& start, co
     history_ = std::move(read.history);
     const BoardSnapshot* current = CurrentSnapshot(history_);
     const BoardSnapshot last = current ? *current : start;
+    if (!file_.IsWritable()) {
+        // What was read is offered; nothing of this run goes to the file.
+        file_.Close();
+        history_.Record(last, start);
+        return;
+    }
     history_.DropRedo();
     const std::string whole = EncodeHistory(history_);
     if (whole != bytes && !file_.Replace(whole)) {
@@ -69,9 +121,11 @@ void KeptHistory::Write(const std::string& line)
 
 bool KeptHistory::Record(const BoardSnapshot& before, const BoardSnapshot& after)
 {
-    if (!history_.Record(before, after))
+    const BoardSnapshot keptBefore = Bounded(before);
+    const BoardSnapshot keptAfter = Bounded(after);
+    if (!history_.Record(keptBefore, keptAfter))
         return false;
-    Write(EncodeStep(before, after));
+    Write(EncodeStep(keptBefore, keptAfter));
     return true;
 }
 

@@ -2,7 +2,8 @@
 // history file as it happens, and the next run begins with the board the
 // last one ended on as its first undo. Whatever goes wrong with the file (a
 // second Kavlet holding it, a foreign or damaged file, a full disk) is told
-// once in a one-line notice and leaves a history for this run only.
+// once in a one-line notice naming the file and leaves a history for this
+// run only; a history that can only be read is still offered.
 #pragma once
 
 #include <cstddef>
@@ -11,6 +12,15 @@
 
 #include "io/HistoryFile.h"
 #include "session/UndoHistory.h"
+
+// The longest texts a step keeps, in bytes: a cell's (a digit, blanks, a
+// mark) and a box's (the message box shows some fifty characters, the
+// counters a few). With them a line of the file stays under 4.5 KiB, even
+// with every byte escaped, and a file of the most lines it holds (the
+// capacity written whole, twice the capacity appended) under
+// kMostHistoryBytes.
+constexpr size_t kMostKeptCellText = 8;
+constexpr size_t kMostKeptBoxText = 128;
 
 class KeptHistory {
 public:
@@ -22,8 +32,9 @@ public:
     // the history ended on is one undo away, the steps before it further on.
     void Open(const std::string& folder, const BoardSnapshot& start, const Notice& notice);
     // Whether the steps reach a file.
-    bool Kept() const { return file_.IsOpen(); }
+    bool Kept() const { return file_.IsWritable(); }
 
+    // One command's step, its texts cut to the bounds above.
     bool Record(const BoardSnapshot& before, const BoardSnapshot& after);
     const BoardSnapshot* Undo();
     const BoardSnapshot* Redo();
@@ -43,7 +54,7 @@ private:
     // written with the first event, so that a run that does nothing leaves
     // the history as it found it.
     std::string pendingStart_;
-    // Lines appended since the file was last written whole; the file is
-    // written whole again before it grows past twice the capacity.
+    // Lines appended since the file was last written whole; it is written
+    // whole again before they pass twice the capacity.
     size_t appended_ = 0;
 };
