@@ -10,6 +10,8 @@ namespace {
 struct Tables {
     int peers[81][20];
     bool member[27][81];
+    bool crosses[27][27];
+    int cells[27][9];
 };
 
 Tables MakeTables()
@@ -19,6 +21,13 @@ Tables MakeTables()
     for (int house = 0; house < 27; ++house)
         for (int cell : houses.cells[house])
             t.member[house][cell] = true;
+    for (int a = 0; a < 27; ++a)
+        for (int b = 0; b < 27; ++b)
+            for (int cell : houses.cells[a])
+                t.crosses[a][b] = t.crosses[a][b] || t.member[b][cell];
+    for (int house = 0; house < 27; ++house)
+        for (int i = 0; i < 9; ++i)
+            t.cells[house][i] = houses.cells[house][i];
     for (int cell = 0; cell < 81; ++cell) {
         int n = 0;
         bool seen[81] = {};
@@ -40,9 +49,12 @@ const Tables& TheTables()
     return tables;
 }
 
-int Count(unsigned mask) { return __builtin_popcount(mask); }
+// Read once at start-up, so the scans below index a plain table.
+const Tables& kTables = TheTables();
+
+int Count(unsigned mask) { return SeCount(mask); }
 int Lowest(unsigned mask) { return __builtin_ctz(mask); }
-int CellAt(int house, int index) { return Houses().cells[house][index]; }
+int CellAt(int house, int index) { return kTables.cells[house][index]; }
 
 void Start(SeHint& hint, int tenths, const char* name)
 {
@@ -57,28 +69,22 @@ int HouseOf(int kind, int i)
     return kind == 0 ? SeBox(i) : kind == 1 ? SeRow(i) : SeColumn(i);
 }
 
-bool Crosses(int a, int b)
-{
-    for (int cell : Houses().cells[a])
-        if (SeInHouse(b, cell))
-            return true;
-    return false;
-}
+bool Crosses(int a, int b) { return kTables.crosses[a][b]; }
 
 // The eliminations of digit from the cells of line outside box (or the
 // other way round): what an intersection of the two removes.
 void LockedEliminations(const CandidateGrid& grid, int first, int second, int digit, std::vector<CellDigit>& out)
 {
-    for (int cell : Houses().cells[second])
-        if (!SeInHouse(first, cell) && grid.Has(cell, digit))
+    for (int cell : kTables.cells[second])
+        if (!kTables.member[first][cell] && grid.Has(cell, digit))
             out.push_back({cell, digit});
 }
 
 }  // namespace
 
-const int (&SePeers(int cell))[20] { return TheTables().peers[cell]; }
+const int (&SePeers(int cell))[20] { return kTables.peers[cell]; }
 
-bool SeInHouse(int house, int cell) { return TheTables().member[house][cell]; }
+bool SeInHouse(int house, int cell) { return kTables.member[house][cell]; }
 
 int SeEmptyCells(const CandidateGrid& grid, int house) { return 9 - Count(grid.Placed(house)); }
 

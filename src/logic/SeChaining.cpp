@@ -3,6 +3,7 @@
 // forcing chains. Every node keeps the nodes it follows from; a chain's
 // length is the number of distinct nodes it rests on, and its rating grows
 // by 0.1 each time that length passes 4, 6, 8, 12, 16, 24, 32, 48 ...
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -12,7 +13,7 @@
 
 namespace {
 
-int Count(unsigned mask) { return __builtin_popcount(mask); }
+int Count(unsigned mask) { return SeCount(mask); }
 int Lowest(unsigned mask) { return __builtin_ctz(mask); }
 
 // A potential: cell, digit and state in one number.
@@ -27,6 +28,7 @@ struct Node {
     int id;
     int parentBegin;
     int parentCount;
+    int depth;  // the links from the start along the first parents
 };
 
 class Arena {
@@ -38,8 +40,10 @@ public:
     }
     int Add(int id, const int* parents, int count)
     {
-        nodes_.push_back({id, static_cast<int>(parents_.size()), count});
-        parents_.insert(parents_.end(), parents, parents + count);
+        const int depth = count ? nodes_[parents[0]].depth + 1 : 0;
+        nodes_.push_back({id, static_cast<int>(parents_.size()), count, depth});
+        for (int i = 0; i < count; ++i)
+            parents_.push_back(parents[i]);
         return static_cast<int>(nodes_.size()) - 1;
     }
     const Node& operator[](int n) const { return nodes_[n]; }
@@ -129,11 +133,32 @@ private:
     std::vector<int> ids_;
 };
 
-constexpr int kRegionOrder[3] = {2, 0, 1};  // box, row, column of a cell
+// A cell's box, row and column (in that order) and its place in each, and
+// the cells of each house: the house table as the chains read it.
+struct ChainTables {
+    int region[81][3];
+    int indexIn[81][3];
+    int cells[27][9];
+};
 
-int RegionOf(int cell, int k) { return Houses().houses[cell][kRegionOrder[k]]; }
-
-int IndexIn(int cell, int k) { return Houses().indexIn[cell][kRegionOrder[k]]; }
+const ChainTables& Tables()
+{
+    static const ChainTables tables = [] {
+        ChainTables t{};
+        const HouseTable& h = Houses();
+        constexpr int order[3] = {2, 0, 1};
+        for (int cell = 0; cell < 81; ++cell)
+            for (int k = 0; k < 3; ++k) {
+                t.region[cell][k] = h.houses[cell][order[k]];
+                t.indexIn[cell][k] = h.indexIn[cell][order[k]];
+            }
+        for (int house = 0; house < 27; ++house)
+            for (int i = 0; i < 9; ++i)
+                t.cells[house][i] = h.cells[house][i];
+        return t;
+    }();
+    return tables;
+}
 
 int LengthTenths(int complexity)
 {
@@ -157,11 +182,13 @@ struct Found {
 class Chainer {
 public:
     Chainer(const CandidateGrid& grid, SeChainKind kind, const std::atomic<bool>* cancel)
-        : grid_(grid), kind_(kind), cancel_(cancel)
+        : grid_(grid), kind_(kind), cancel_(cancel), t_(Tables())
     {
         dynamic_ = kind == SeChainKind::Nishio || kind == SeChainKind::Dynamic;
         nishio_ = kind == SeChainKind::Nishio;
         multiple_ = kind == SeChainKind::Multiple || kind == SeChainKind::Dynamic;
+        if (!dynamic_)
+            BuildLinks();
     }
 
     bool Best(SeHint& best)
@@ -203,6 +230,87 @@ private:
         if (hint.step.eliminations.empty())
             return;
         found_.push_back({std::move(hint), static_cast<int>(found_.size())});
+        if (best_ < 0 || Before(found_.back(), found_[best_]))
+            best_ = static_cast<int>(found_.size()) - 1;
+    }
+
+    // Whether a hint of this base rating, length and kind would come before
+    // every hint kept so far: a search that can only find longer chains
+    // than that can stop, as none of them would be taken.
+    bool CouldLead(int base, int complexity, int sortKey) const
+    {
+        const int tenths = base + LengthTenths(complexity);
+        if (best_ < 0)
+            return true;
+        const SeHint& best = found_[best_].hint;
+        if (tenths != best.step.tenths)
+            return tenths < best.step.tenths;
+        if (complexity != best.complexity)
+            return complexity < best.complexity;
+        return sortKey < best.sortKey;
+    }
+
+    // A search that leaves the grid as it is follows the same links from a
+    // potential every time: they are listed once, in the order the rules
+    // below give them. offs_[digit-cell] holds the cell's other candidates,
+    // then the digit's other places; ons_ the cell's other candidate (when
+    // two are left), then the houses' other places (when two are left).
+    void BuildLinks()
+    {
+        links_.assign(81 * 9, Links{});
+        for (int cell = 0; cell < 81; ++cell) {
+            if (grid_.Digit(cell) != 0)
+                continue;
+            for (unsigned c = grid_.Candidates(cell); c; c &= c - 1) {
+                const int digit = Lowest(c) + 1;
+                Links& l = links_[cell * 9 + digit - 1];
+                std::vector<int> out;
+                const int on = arena_.Add(PotId(cell, digit, true), nullptr, 0);
+                OnToOff(grid_, on, true, out);
+                l.cellOffs = 0;
+                for (int n : out) {
+                    l.offs.push_back(arena_[n].id);
+                    if (PotCell(arena_[n].id) == cell)
+                        ++l.cellOffs;
+                }
+                const int off = arena_.Add(PotId(cell, digit, false), nullptr, 0);
+                OffToOn(grid_, off, true, false, set_[1], out);
+                for (int n : out)
+                    l.onsY.push_back(arena_[n].id);
+                OffToOn(grid_, off, false, true, set_[1], out);
+                for (int n : out)
+                    l.onsX.push_back(arena_[n].id);
+            }
+        }
+        arena_.Clear();
+        haveLinks_ = true;
+    }
+
+    void LinkedOffs(int n, bool y, std::vector<int>& out)
+    {
+        out.clear();
+        const int id = arena_[n].id;
+        const Links& l = links_[id >> 1];
+        for (size_t i = y ? 0 : l.cellOffs; i < l.offs.size(); ++i)
+            out.push_back(arena_.Add(l.offs[i], &n, 1));
+    }
+
+    void LinkedOns(int n, bool y, bool x, std::vector<int>& out)
+    {
+        out.clear();
+        const int id = arena_[n].id;
+        const Links& l = links_[id >> 1];
+        if (y)
+            for (int on : l.onsY)
+                out.push_back(arena_.Add(on, &n, 1));
+        if (x)
+            for (int on : l.onsX) {
+                bool again = false;
+                for (int m : out)
+                    again = again || arena_[m].id == on;
+                if (!again)
+                    out.push_back(arena_.Add(on, &n, 1));
+            }
     }
 
     // The nodes that are off when potential node n is on, in order: the
@@ -223,9 +331,9 @@ private:
             }
         }
         for (int k = 0; k < 3; ++k) {
-            const int house = RegionOf(cell, k);
+            const int house = t_.region[cell][k];
             for (unsigned p = g.Places(house, digit); p; p &= p - 1) {
-                const int other = Houses().cells[house][Lowest(p)];
+                const int other = t_.cells[house][Lowest(p)];
                 if (other != cell)
                     AddOnce(PotId(other, digit, false), &n, 1, out);
             }
@@ -262,16 +370,16 @@ private:
         }
         if (x) {
             for (int k = 0; k < 3; ++k) {
-                const int house = RegionOf(cell, k);
+                const int house = t_.region[cell][k];
                 const unsigned places = g.Places(house, digit);
                 if (Count(places) != 2)
                     continue;
-                const int other = Houses().cells[house][Lowest(places & ~(1u << IndexIn(cell, k)))];
+                const int other = t_.cells[house][Lowest(places & ~(1u << t_.indexIn[cell][k]))];
                 int count = 0;
                 parents[count++] = n;
                 if (dynamic_) {
                     for (unsigned gone = grid_.Places(house, digit) & ~places; gone; gone &= gone - 1) {
-                        const int off = offs.Get(PotId(Houses().cells[house][Lowest(gone)], digit, false));
+                        const int off = offs.Get(PotId(t_.cells[house][Lowest(gone)], digit, false));
                         if (off >= 0 && count < 16)
                             parents[count++] = off;
                     }
@@ -332,40 +440,68 @@ private:
             ForcingChainHint(target, y, x);
     }
 
+    // The ids an on potential turns off and an off one turns on, from the
+    // lists of the grid as it is.
+    const int* OffIds(int id, bool y, const int*& end) const
+    {
+        const Links& l = links_[id >> 1];
+        end = l.offs.data() + l.offs.size();
+        return l.offs.data() + (y ? 0 : l.cellOffs);
+    }
+
+    void OnIds(int id, bool y, bool x, std::vector<int>& out) const
+    {
+        out.clear();
+        const Links& l = links_[id >> 1];
+        if (y)
+            out = l.onsY;
+        if (x)
+            for (int on : l.onsX)
+                if (std::find(out.begin(), out.end(), on) == out.end())
+                    out.push_back(on);
+    }
+
     void Cycles(int start, bool y, bool x)
     {
         NodeSet& ons = set_[0];
-        NodeSet& offs = set_[1];
         ons.Clear();
-        offs.Clear();
         ons.Add(arena_[start].id, start);
-        std::vector<int> pendingOn{start};
-        std::vector<int> pendingOff;
-        std::vector<int> next;
+        std::vector<int>& pendingOn = pendingOn_;
+        std::vector<int>& pendingOff = pendingOff_;
+        std::vector<int>& ids = ids_;
+        pendingOn.assign(1, start);
+        pendingOff.clear();
         const int source = arena_[start].id;
+        const int base = x && y ? 70 : 65;
+        const int sortKey = x && y ? 4 : y ? 3 : 2;
         int length = 0;
         while (!pendingOn.empty() || !pendingOff.empty()) {
             ++length;
             for (size_t i = 0; i < pendingOn.size(); ++i) {
-                const int p = pendingOn[i];
-                OnToOff(grid_, p, y, next);
-                for (int off : next) {
-                    if (!OnPath(p, arena_[off].id)) {
-                        pendingOff.push_back(off);
-                        offs.Add(arena_[off].id, off);
-                    }
-                }
+                int p = pendingOn[i];
+                if (!CouldLead(base, arena_[p].depth + 1, sortKey))
+                    return;
+                const int* end = nullptr;
+                for (const int* off = OffIds(arena_[p].id, y, end); off != end; ++off)
+                    if (!OnPath(p, *off))
+                        pendingOff.push_back(arena_.Add(*off, &p, 1));
             }
             pendingOn.clear();
             ++length;
             for (size_t i = 0; i < pendingOff.size(); ++i) {
-                const int p = pendingOff[i];
-                OffToOn(grid_, p, y, x, offs, next);
-                for (int on : next) {
-                    if (length >= 4 && arena_[on].id == source)
-                        cycles_.push_back(on);
-                    if (ons.Add(arena_[on].id, on))
-                        pendingOn.push_back(on);
+                int p = pendingOff[i];
+                if (!CouldLead(base, arena_[p].depth + 1, sortKey))
+                    return;
+                OnIds(arena_[p].id, y, x, ids);
+                for (int on : ids) {
+                    const bool closes = length >= 4 && on == source;
+                    if (!closes && ons.Has(on))
+                        continue;
+                    const int n = arena_.Add(on, &p, 1);
+                    if (closes)
+                        cycles_.push_back(n);
+                    if (ons.Add(on, n))
+                        pendingOn.push_back(n);
                 }
             }
             pendingOff.clear();
@@ -378,8 +514,11 @@ private:
         NodeSet& offs = set_[1];
         ons.Clear();
         offs.Clear();
-        std::vector<int> pendingOn;
-        std::vector<int> pendingOff;
+        std::vector<int>& pendingOn = pendingOn_;
+        std::vector<int>& pendingOff = pendingOff_;
+        std::vector<int>& ids = ids_;
+        pendingOn.clear();
+        pendingOff.clear();
         if (PotOn(arena_[start].id)) {
             ons.Add(arena_[start].id, start);
             pendingOn.push_back(start);
@@ -388,27 +527,38 @@ private:
             pendingOff.push_back(start);
         }
         const int source = arena_[start].id;
-        std::vector<int> next;
+        const int base = y ? 70 : 66;
+        const int sortKey = y ? 4 : 2;
+        // A start leads to its own opposite at most once: the first time ends
+        // the search, as does a depth at which the chain could not be taken.
         while (!pendingOn.empty() || !pendingOff.empty()) {
             for (size_t i = 0; i < pendingOn.size(); ++i) {
-                OnToOff(grid_, pendingOn[i], y, next);
-                for (int off : next) {
-                    const int id = arena_[off].id;
-                    if ((id ^ 1) == source)
-                        AddChain(off);
-                    if (offs.Add(id, off))
-                        pendingOff.push_back(off);
+                int p = pendingOn[i];
+                if (!CouldLead(base, arena_[p].depth + 2, sortKey))
+                    return;
+                const int* end = nullptr;
+                for (const int* off = OffIds(arena_[p].id, y, end); off != end; ++off) {
+                    if ((*off ^ 1) == source) {
+                        AddChain(arena_.Add(*off, &p, 1));
+                        return;
+                    }
+                    if (!offs.Has(*off))
+                        pendingOff.push_back(arena_.Add(*off, &p, 1)), offs.Add(*off, pendingOff.back());
                 }
             }
             pendingOn.clear();
             for (size_t i = 0; i < pendingOff.size(); ++i) {
-                OffToOn(grid_, pendingOff[i], y, true, offs, next);
-                for (int on : next) {
-                    const int id = arena_[on].id;
-                    if ((id ^ 1) == source)
-                        AddChain(on);
-                    if (ons.Add(id, on))
-                        pendingOn.push_back(on);
+                int p = pendingOff[i];
+                if (!CouldLead(base, arena_[p].depth + 2, sortKey))
+                    return;
+                OnIds(arena_[p].id, y, true, ids);
+                for (int on : ids) {
+                    if ((on ^ 1) == source) {
+                        AddChain(arena_.Add(on, &p, 1));
+                        return;
+                    }
+                    if (!ons.Has(on))
+                        pendingOn.push_back(arena_.Add(on, &p, 1)), ons.Add(on, pendingOn.back());
                 }
             }
             pendingOff.clear();
@@ -496,7 +646,10 @@ private:
         while (onAt < pendingOn.size() || offAt < pendingOff.size()) {
             if (onAt < pendingOn.size()) {
                 const int p = pendingOn[onAt++];
-                OnToOff(work_, p, links, next);
+                if (haveLinks_)
+                    LinkedOffs(p, links, next);
+                else
+                    OnToOff(work_, p, links, next);
                 for (int off : next) {
                     const int id = arena_[off].id;
                     if (ons.Has(id ^ 1)) {
@@ -509,7 +662,10 @@ private:
                 }
             } else {
                 const int p = pendingOff[offAt++];
-                OffToOn(work_, p, links, true, offs, next);
+                if (haveLinks_)
+                    LinkedOns(p, links, true, next);
+                else
+                    OffToOn(work_, p, links, true, offs, next);
                 if (dynamic_)
                     work_.Eliminate(PotCell(arena_[p].id), PotDigit(arena_[p].id));
                 for (int on : next) {
@@ -665,12 +821,12 @@ private:
     void RegionChains(int cell, int digit, NodeSet& onToOn, NodeSet& onToOff, int slot)
     {
         for (int k = 0; k < 3; ++k) {
-            const int house = RegionOf(cell, k);
+            const int house = t_.region[cell][k];
             const unsigned places = grid_.Places(house, digit);
             const int cardinality = Count(places);
             if (!(cardinality == 2 || (multiple_ && cardinality > 2)))
                 continue;
-            if (Houses().cells[house][Lowest(places)] != cell)
+            if (t_.cells[house][Lowest(places)] != cell)
                 continue;
             int local = slot;
             NodeSet& regionOn = Pooled(local++);
@@ -679,7 +835,7 @@ private:
             NodeSet* posOff[9];
             int count = 0;
             for (unsigned p = places; p; p &= p - 1) {
-                const int other = Houses().cells[house][Lowest(p)];
+                const int other = t_.cells[house][Lowest(p)];
                 if (other == cell) {
                     posOn[count] = &onToOn;
                     posOff[count] = &onToOff;
@@ -721,6 +877,7 @@ private:
     const CandidateGrid& grid_;
     SeChainKind kind_;
     const std::atomic<bool>* cancel_;
+    const ChainTables& t_;
     bool dynamic_ = false;
     bool nishio_ = false;
     bool multiple_ = false;
@@ -734,6 +891,18 @@ private:
     unsigned mark_ = 0;
     CandidateGrid work_;
     std::vector<Found> found_;
+    int best_ = -1;
+    struct Links {
+        std::vector<int> offs;
+        size_t cellOffs = 0;
+        std::vector<int> onsY;
+        std::vector<int> onsX;
+    };
+    std::vector<Links> links_;
+    bool haveLinks_ = false;
+    std::vector<int> pendingOn_;
+    std::vector<int> pendingOff_;
+    std::vector<int> ids_;
 };
 
 }  // namespace

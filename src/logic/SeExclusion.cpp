@@ -8,7 +8,7 @@
 
 namespace {
 
-int Count(unsigned mask) { return __builtin_popcount(mask); }
+int Count(unsigned mask) { return SeCount(mask); }
 int Lowest(unsigned mask) { return __builtin_ctz(mask); }
 
 }  // namespace

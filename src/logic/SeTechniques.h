@@ -17,6 +17,19 @@ struct SeHint {
     int sortKey = 0;     // chains only: the kind's place among equal ones
 };
 
+// The bits set in a mask of at most nine bits, from a table (the build
+// assumes no popcount instruction).
+struct SeBitCounts {
+    unsigned char count[512];
+    constexpr SeBitCounts() : count()
+    {
+        for (int m = 1; m < 512; ++m)
+            count[m] = static_cast<unsigned char>(count[m >> 1] + (m & 1));
+    }
+};
+inline constexpr SeBitCounts kSeBitCounts{};
+inline int SeCount(unsigned mask) { return kSeBitCounts.count[mask & 511]; }
+
 // The houses in the orders the techniques visit them.
 constexpr int SeBox(int i) { return 18 + i; }
 constexpr int SeRow(int i) { return i; }

@@ -8,7 +8,7 @@
 
 namespace {
 
-int Count(unsigned mask) { return __builtin_popcount(mask); }
+int Count(unsigned mask) { return SeCount(mask); }
 int Lowest(unsigned mask) { return __builtin_ctz(mask); }
 constexpr int kRegionOrder[3] = {2, 0, 1};  // box, row, column
 int RegionOf(int cell, int k) { return Houses().houses[cell][kRegionOrder[k]]; }
