@@ -17,6 +17,12 @@ void AddGradedOptions(CLI::App& generate, GradedGenerateOptions& options)
                                              "such as 4.2-4.6")
                              ->type_name("MIN-MAX");
     level->excludes(score);
+    CLI::Option* er = generate.add_option("--er", options.er,
+                                          "Make puzzles whose Sudoku Explainer ER is in MIN-MAX, such as 8.0-8.9 "
+                                          "(with --with-rating: ER, EP, ED and the technique of the ER)")
+                          ->type_name("MIN-MAX");
+    er->excludes(level);
+    er->excludes(score);
     generate.add_option("--symmetry", options.symmetry,
                         "With --level or --score: "
                             + ChoiceList(SymmetryWords(), options.symmetry))
@@ -29,7 +35,7 @@ void AddGradedOptions(CLI::App& generate, GradedGenerateOptions& options)
 
 bool GradedAsked(const GradedGenerateOptions& options)
 {
-    return !options.level.empty() || !options.score.empty();
+    return !options.level.empty() || !options.score.empty() || !options.er.empty();
 }
 
 bool ParseTenths(const std::string& text, int& tenths)
@@ -78,16 +84,19 @@ void CheckGenerateChoice(const CLI::App& generate, GradedGenerateOptions& option
         ParseLevelWord(options.level, request.target.level);
         return;
     }
-    const std::string& score = options.score;
+    const bool byEr = !options.er.empty();
+    const std::string& score = byEr ? options.er : options.score;
+    const char* name = byEr ? "--er" : "--score";
     const size_t dash = score.find('-');
     const std::string low = dash == std::string::npos ? score : score.substr(0, dash);
     const std::string high = dash == std::string::npos ? score : score.substr(dash + 1);
-    request.target.byScore = true;
+    request.target.byScore = !byEr;
+    request.target.bySe = byEr;
     if (!ParseTenths(low, request.target.minTenths) || !ParseTenths(high, request.target.maxTenths)
         || request.target.minTenths > request.target.maxTenths)
-        throw CLI::ValidationError("--score", "\"" + score + "\" is not MIN-MAX with MIN <= MAX, such as 4.2-4.6");
+        throw CLI::ValidationError(name, "\"" + score + "\" is not MIN-MAX with MIN <= MAX, such as 4.2-4.6");
     if (!TargetReachable(request.target))
-        throw CLI::ValidationError("--score", "no technique has a weight in " + score);
+        throw CLI::ValidationError(name, byEr ? "no ER lies in " + score : "no technique has a weight in " + score);
 }
 
 std::string GradedPuzzleLine(const GradedGenerateOptions& options, int seed, bool withSeed, bool& found)
@@ -104,7 +113,16 @@ std::string GradedPuzzleLine(const GradedGenerateOptions& options, int seed, boo
     if (!made.found)
         return line + "-";
     line += FormatBoardLine(made.puzzle);
-    if (options.withRating) {
+    if (options.withRating && request.target.bySe) {
+        line += '\t';
+        line += text::TenthsText(made.se.erTenths);
+        line += '\t';
+        line += text::TenthsText(made.se.epTenths);
+        line += '\t';
+        line += text::TenthsText(made.se.edTenths);
+        line += '\t';
+        line += made.se.hardest;
+    } else if (options.withRating) {
         line += '\t';
         line += LevelName(made.rating.level);
         line += '\t';

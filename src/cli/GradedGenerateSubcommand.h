@@ -1,4 +1,4 @@
-// generate --level / --score: puzzles of the difficulty asked for, from the
+// generate --level / --score / --er: puzzles of the difficulty asked for, from the
 // seeds S, S+1, ..., by the graded generator. Each line is the puzzle, after
 // its seed and a tab with --with-seed, and followed by a tab and the level,
 // the score and the hardest technique (tab-separated) with --with-rating.
@@ -15,6 +15,7 @@
 struct GradedGenerateOptions {
     std::string level;        // easy .. diabolical; empty: none given
     std::string score;        // "MIN-MAX" or one score, with at most one decimal; empty: none given
+    std::string er;           // the same for Sudoku Explainer's ER
     std::string symmetry = "rotate180";
     bool notMinimal = false;
     bool withRating = false;

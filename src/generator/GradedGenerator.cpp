@@ -38,6 +38,8 @@ unsigned int ScrambledSeed(int seed)
 // The hardest level a puzzle meeting the target can have.
 Level CeilingOf(const GradeTarget& target)
 {
+    if (target.bySe)
+        return Level::Beyond;
     if (!target.byScore)
         return target.level;
     if (target.maxTenths >= WeightOf(Technique::Search))
@@ -170,6 +172,14 @@ private:
         }
         const Level ceiling = ceiling_;
         const GradeTarget& target = request_.target;
+        if (target.bySe) {
+            const CarveTest notHarderSe = [&target](const Luach& trial) {
+                return RateSeUpTo(trial, target.maxTenths).erTenths <= target.maxTenths;
+            };
+            while (CarveOrbits(puzzle, request_.symmetry, order, notHarderSe) > 0) {
+            }
+            return;
+        }
         const CarveTest notHarder = [ceiling, &target](const Luach& trial) {
             Rating rating;
             if (!RateUnderCeiling(trial, ceiling, rating))
@@ -184,6 +194,17 @@ private:
 
     long long Evaluate(const Luach& puzzle, Rating& rating) const
     {
+        if (request_.target.bySe) {
+            // How far the ER is from the range; a path given up above the
+            // range says only that it is above.
+            const GradeTarget& target = request_.target;
+            const SeRating se = RateSeUpTo(puzzle, target.maxTenths);
+            if (se.outcome != SeRating::Outcome::Rated)
+                return LLONG_MAX;
+            if (se.erTenths < target.minTenths)
+                return target.minTenths - se.erTenths;
+            return se.erTenths > target.maxTenths ? se.erTenths - target.maxTenths : 0;
+        }
         const bool rated = RateUnderCeiling(puzzle, ceiling_, rating);
         return DistanceOf(KeyOf(rated, rating), ranges_);
     }
@@ -212,6 +233,17 @@ private:
     // The rating that counts is RatePuzzle's own.
     bool Confirm(const Luach& puzzle, GradedPuzzle& result) const
     {
+        if (request_.target.bySe) {
+            const SeRating se = RateSe(puzzle);
+            if (se.outcome != SeRating::Outcome::Rated || se.erTenths < request_.target.minTenths ||
+                se.erTenths > request_.target.maxTenths)
+                return false;
+            result.found = true;
+            result.puzzle = puzzle;
+            result.se = se;
+            result.rating = RatePuzzle(puzzle);
+            return true;
+        }
         const Rating rating = RatePuzzle(puzzle);
         if (rating.outcome != Rating::Outcome::Rated || !MeetsTarget(rating, request_.target))
             return false;
@@ -241,6 +273,8 @@ bool MeetsTarget(const Rating& rating, const GradeTarget& target)
 
 bool TargetReachable(const GradeTarget& target)
 {
+    if (target.bySe)
+        return target.maxTenths >= 10 && target.minTenths <= 200;
     if (!target.byScore)
         return true;
     if (target.minTenths <= WeightOf(Technique::Search) && WeightOf(Technique::Search) <= target.maxTenths)

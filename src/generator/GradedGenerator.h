@@ -8,11 +8,14 @@
 
 #include "generator/Symmetry.h"
 #include "logic/Rating.h"
+#include "logic/SeRating.h"
 #include "model/Luach.h"
 
 // What the puzzle must be rated: a level, or a score in tenths (both ends in).
 struct GradeTarget {
     bool byScore = false;
+    bool bySe = false;  // minTenths-maxTenths is a range of Sudoku Explainer's ER
+
     Level level = Level::Easy;
     int minTenths = 0;
     int maxTenths = 0;
@@ -37,6 +40,7 @@ struct GradedPuzzle {
     bool found = false;  // false only when the search gave up (after mostGrids grids)
     Luach puzzle;
     Rating rating;       // RatePuzzle's rating of puzzle
+    SeRating se;         // RateSe's rating of puzzle, for a target by ER
     int grids = 0;       // complete grids the search started from
     int moves = 0;       // moves from one minimal puzzle to a neighbour, over all grids
 };

@@ -52,9 +52,9 @@ void Apply(CandidateGrid& grid, const SeStep& step)
 
 }  // namespace
 
-SeRating RateSe(const Luach& board) { return RateSe(board, nullptr, nullptr); }
+namespace {
 
-SeRating RateSe(const Luach& board, std::vector<SeStep>* path, const std::atomic<bool>* cancel)
+SeRating Rate(const Luach& board, std::vector<SeStep>* path, const std::atomic<bool>* cancel, int mostTenths)
 {
     SeRating rating;
     if (path)
@@ -92,6 +92,8 @@ SeRating RateSe(const Luach& board, std::vector<SeStep>* path, const std::atomic
         if (hint.step.tenths > rating.erTenths) {
             rating.erTenths = hint.step.tenths;
             rating.hardest = hint.step.name;
+            if (rating.erTenths > mostTenths)
+                return rating;
         }
         Apply(grid, hint.step);
         ++rating.steps;
@@ -109,6 +111,17 @@ SeRating RateSe(const Luach& board, std::vector<SeStep>* path, const std::atomic
     }
     return rating;
 }
+
+}  // namespace
+
+SeRating RateSe(const Luach& board) { return Rate(board, nullptr, nullptr, 1000); }
+
+SeRating RateSe(const Luach& board, std::vector<SeStep>* path, const std::atomic<bool>* cancel)
+{
+    return Rate(board, path, cancel, 1000);
+}
+
+SeRating RateSeUpTo(const Luach& board, int mostTenths) { return Rate(board, nullptr, nullptr, mostTenths); }
 
 std::string SeTripleText(const SeRating& rating)
 {

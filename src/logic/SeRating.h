@@ -38,6 +38,12 @@ SeRating RateSe(const Luach& board);
 // Cancelled once it is true.
 SeRating RateSe(const Luach& board, std::vector<SeStep>* path, const std::atomic<bool>* cancel);
 
+// The rating, given up at the first step rated above mostTenths: the ER is
+// then that step's rating (so above mostTenths), the rest as far as the
+// path went. For a search that needs to know only whether a puzzle is too
+// hard; a puzzle of ER up to mostTenths is rated in full, as RateSe does.
+SeRating RateSeUpTo(const Luach& board, int mostTenths);
+
 // "ER 7.2/1.2/1.2" for a rating; the three in tenths shown with one decimal.
 std::string SeTripleText(const SeRating& rating);
 

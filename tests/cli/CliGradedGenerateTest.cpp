@@ -14,6 +14,9 @@
 #include "controls/TextControls.h"
 #include "formats/BoardLine.h"
 #include "model/Texts.h"
+#include "generator/OrbitCarving.h"
+#include "generator/Symmetry.h"
+#include "logic/SeRating.h"
 #include "solver/SolutionCounter.h"
 
 namespace {
@@ -121,4 +124,41 @@ TEST(CliGradedGenerate, ScoreRangesAndNotMinimalPuzzlesAreRatedAsAsked)
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[0], DialogPuzzle(7, Level::Easy, Symmetry::Rotate180));
     EXPECT_EQ(lines[1], DialogPuzzle(8, Level::Easy, Symmetry::Rotate180));
+}
+
+// generate --er: each puzzle has one solution, its givens in the symmetry
+// asked and minimal, and the ER the line gives is the Sudoku Explainer
+// path's own and in the range; one thread and eight give the same bytes.
+TEST(CliGradedGenerate, ErRangesGiveMinimalPuzzlesOfThatEr)
+{
+    const std::vector<std::string> args = {"generate", "--er", "7.0-7.3", "--seed", "11", "--count", "4",
+                                           "--with-seed", "--with-rating", "--symmetry", "mirror"};
+    std::vector<std::string> one = args, eight = args;
+    one.insert(one.end(), {"-j", "1"});
+    eight.insert(eight.end(), {"-j", "8"});
+    const CliResult result = RunCli(one);
+    ASSERT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(RunCli(eight).out, result.out);
+    const std::vector<std::string> lines = Lines(result.out);
+    ASSERT_EQ(lines.size(), 4u);
+    for (const std::string& line : lines) {
+        const std::vector<std::string> fields = Fields(line);
+        ASSERT_EQ(fields.size(), 6u) << line;
+        Luach board;
+        ASSERT_TRUE(ParseBoardText(fields[1], board)) << line;
+        EXPECT_EQ(CountSolutions(board, 2).count, 1) << line;
+        EXPECT_TRUE(IsOrbitMinimal(board, Symmetry::Mirror)) << line;
+        const SeRating rating = RateSe(board);
+        EXPECT_EQ(fields[2], text::TenthsText(rating.erTenths)) << line;
+        EXPECT_EQ(fields[3], text::TenthsText(rating.epTenths)) << line;
+        EXPECT_EQ(fields[4], text::TenthsText(rating.edTenths)) << line;
+        EXPECT_EQ(fields[5], rating.hardest) << line;
+        EXPECT_GE(rating.erTenths, 70) << line;
+        EXPECT_LE(rating.erTenths, 73) << line;
+        EXPECT_TRUE(KeepsSymmetry(board, Symmetry::Mirror)) << line;
+    }
+    const CliResult bad = RunCli({"generate", "--er", "7.3-7.0", "--seed", "1"});
+    EXPECT_NE(bad.status, 0);
+    const CliResult both = RunCli({"generate", "--er", "7.0", "--score", "7.0", "--seed", "1"});
+    EXPECT_NE(both.status, 0);
 }
