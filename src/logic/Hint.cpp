@@ -165,7 +165,7 @@ bool StepHolds(const CandidateGrid& grid, const Step& step, Step* found)
     const Rung* rungs = LadderRungs(count);
     Step scratch;
     for (int i = 0; i < count; ++i) {
-        if (rungs[i].technique == step.technique && rungs[i].find(grid, scratch, &sink))
+        if (rungs[i].technique == step.technique && rungs[i].Find(grid, scratch, &sink))
             return true;
     }
     return false;
