@@ -74,7 +74,7 @@ void BM_StartOnAFullHistory(benchmark::State& state)
         history.Open(folder, start, ignore);
         for (int n = 0; n < 1000; ++n) {
             const BoardSnapshot before = TakeSnapshot(dialog, kinds);
-            StepCell(n % 81 + 1, dialog.Cells());
+            StepCell(n % 81, dialog.Cells());
             history.Record(before, TakeSnapshot(dialog, kinds));
         }
     }

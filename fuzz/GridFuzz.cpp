@@ -90,15 +90,15 @@ Expected ReferenceCheck(const std::vector<std::string>& texts)
     return expected;
 }
 
-void CheckStep(TextDialog& dialog, int n)
+void CheckStep(TextDialog& dialog, int cell)
 {
-    const std::string before = dialog.cells[n - 1].Text();
+    const std::string before = dialog.cells[cell].Text();
     const int read = ReferenceValue(before.substr(0, 2), 2);
     const int expected = read + 1 > 9 ? 0 : read + 1;
-    const int v = StepCell(n, dialog.cellButtons);
+    const int v = StepCell(cell, dialog.cellButtons);
     FUZZ_CHECK(v == expected, "the step of \"" + before + "\" gave " + std::to_string(v) + ", not " +
                                   std::to_string(expected));
-    FUZZ_CHECK(dialog.cells[n - 1].Text() == Width2(v), "step text is not %2d of its value");
+    FUZZ_CHECK(dialog.cells[cell].Text() == Width2(v), "step text is not %2d of its value");
 }
 
 void CheckGridCheck(TextDialog& dialog)
@@ -129,7 +129,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     FillCells(dialog, data, size);
     // The first byte picks the cell to step, as a click would.
     if (size > 0)
-        CheckStep(dialog, 1 + data[0] % 81);
+        CheckStep(dialog, data[0] % 81);
     CheckGridCheck(dialog);
     return 0;
 }

@@ -6,9 +6,9 @@ namespace {
 
 const std::string kPaddedDigitTexts[10] = {" 0", " 1", " 2", " 3", " 4", " 5", " 6", " 7", " 8", " 9"};
 
-Control& CellAt(int n, CellButtons& cellButtons)
+Control& CellAt(int cell, CellButtons& cellButtons)
 {
-    return cellButtons.At((n - 1) / 9, (n - 1) % 9);
+    return cellButtons.At(cell / 9, cell % 9);
 }
 
 }  // namespace
@@ -30,17 +30,17 @@ void WriteCellValue(Control& control, int v, CellForm form)
     control.SetText(text);
 }
 
-int StepCell(int n, CellButtons& cellButtons)
+int StepCell(int cell, CellButtons& cellButtons)
 {
-    Control& cell = CellAt(n, cellButtons);
-    int v = IntOrDefault(cell.GetText(3), 0, 2);
+    Control& button = CellAt(cell, cellButtons);
+    int v = IntOrDefault(button.GetText(3), 0, 2);
     v = v + 1 > 9 ? 0 : v + 1;
-    WriteCellValue(cell, v, CellForm::Padded);
+    WriteCellValue(button, v, CellForm::Padded);
     return v;
 }
 
-void SetCellValue(int n, int value, CellButtons& cellButtons)
+void SetCellValue(int cell, int value, CellButtons& cellButtons)
 {
-    assert(n >= 1 && n <= 81 && value >= 0 && value <= 9);
-    WriteCellValue(CellAt(n, cellButtons), value, CellForm::Padded);
+    assert(cell >= 0 && cell < 81 && value >= 0 && value <= 9);
+    WriteCellValue(CellAt(cell, cellButtons), value, CellForm::Padded);
 }

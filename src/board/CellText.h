@@ -22,9 +22,9 @@ inline int CellValue(const std::string& text)
 // Sets the text of v in the given form; the texts of the digits are made once.
 void WriteCellValue(Control& control, int v, CellForm form = CellForm::Bare);
 
-// Steps cell n (1..81) from 0 up to 9 and back to 0; returns the new value.
-// Like a click, it runs no grid check and changes no other control.
-int StepCell(int n, CellButtons& cellButtons);
-// Cell n (1..81) shows value (0..9), as the cell step writes a value: a
+// Steps cell 9 * row + col (0..80) from 0 up to 9 and back to 0; returns the
+// new value. Like a click, it runs no grid check and changes no other control.
+int StepCell(int cell, CellButtons& cellButtons);
+// The cell (0..80) shows value (0..9), as the cell step writes a value: a
 // value typed on a focused cell.
-void SetCellValue(int n, int value, CellButtons& cellButtons);
+void SetCellValue(int cell, int value, CellButtons& cellButtons);

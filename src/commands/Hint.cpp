@@ -87,6 +87,6 @@ HintShown OnApplyHint(DialogControls& dialog, const HintInputs& memory)
         shown.placement = CellDigit{-1, 0};
         return shown;
     }
-    SetCellValue(hint.placement.cell + 1, hint.placement.digit, dialog.Cells());
+    SetCellValue(hint.placement.cell, hint.placement.digit, dialog.Cells());
     return shown;
 }

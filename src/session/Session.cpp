@@ -71,13 +71,13 @@ void Session::FollowBoard()
 
 void Session::StepCell(int cell)
 {
-    Step(BoardChange::Edit, [&] { hints_.Typed(cell, ::StepCell(cell + 1, watched_.Cells())); });
+    Step(BoardChange::Edit, [&] { hints_.Typed(cell, ::StepCell(cell, watched_.Cells())); });
 }
 
 void Session::TypeCell(int cell, int value)
 {
     Step(BoardChange::Edit, [&] {
-        SetCellValue(cell + 1, value, watched_.Cells());
+        SetCellValue(cell, value, watched_.Cells());
         hints_.Typed(cell, value);
     });
 }

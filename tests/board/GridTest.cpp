@@ -42,7 +42,7 @@ TEST(StepCell, StepsByTheFirstTwoCharacters)
         SCOPED_TRACE(c.before);
         TextDialog dialog;
         dialog.cells[Cell(3, 4)].SetText(c.before);
-        EXPECT_EQ(StepCell(Cell(3, 4) + 1, dialog.cellButtons), c.value);
+        EXPECT_EQ(StepCell(Cell(3, 4), dialog.cellButtons), c.value);
         EXPECT_EQ(dialog.cells[Cell(3, 4)].Text(), c.after);
     }
 }
@@ -51,11 +51,11 @@ TEST(StepCell, ACellNumberNamesRowsFirstAndAMarkStepsBackToZero)
 {
     TextDialog dialog;
     dialog.cells[Cell(8, 8)].SetText("-3");
-    EXPECT_EQ(StepCell(81, dialog.cellButtons), -2);
-    EXPECT_EQ(StepCell(81, dialog.cellButtons), -1);
-    EXPECT_EQ(StepCell(81, dialog.cellButtons), 0);
+    EXPECT_EQ(StepCell(80, dialog.cellButtons), -2);
+    EXPECT_EQ(StepCell(80, dialog.cellButtons), -1);
+    EXPECT_EQ(StepCell(80, dialog.cellButtons), 0);
     EXPECT_EQ(dialog.cells[Cell(8, 8)].Text(), " 0");
-    EXPECT_EQ(StepCell(10, dialog.cellButtons), 1);
+    EXPECT_EQ(StepCell(9, dialog.cellButtons), 1);
     EXPECT_EQ(dialog.cells[Cell(1, 0)].Text(), " 1");
     // Nothing else moved.
     int stepped = 0;

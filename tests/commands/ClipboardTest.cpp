@@ -156,7 +156,7 @@ TEST(SetCellValue, WritesTheValueAsACellStepDoes)
     for (int v = 0; v <= 9; ++v) {
         TextDialog dialog;
         dialog.cells[80].SetText("-3");
-        SetCellValue(81, v, dialog.cellButtons);
+        SetCellValue(80, v, dialog.cellButtons);
         const std::string expected = {' ', static_cast<char>('0' + v)};
         EXPECT_EQ(dialog.cells[80].Text(), expected);
         EXPECT_EQ(dialog.cells[79].Text(), " 0");
