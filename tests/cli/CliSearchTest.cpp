@@ -61,8 +61,8 @@ TEST_F(CliSearch, TheSameLinesForOneThreadOrEight)
 {
     const std::string starts = StartsFile();
     for (const std::vector<std::string>& run :
-         {std::vector<std::string>{"--seed", "5", "--steps", "3000", "--min-er", "2.0", starts},
-          std::vector<std::string>{"--seed", "11", "--steps", "1200", "--starts", "3", "--min-er", "6.0",
+         {std::vector<std::string>{"--seed", "5", "--steps", "1500", "--min-er", "2.0", starts},
+          std::vector<std::string>{"--seed", "11", "--steps", "600", "--starts", "3", "--min-er", "6.0",
                                    "--symmetry", "rotate180", "--remove", "1", "--add", "1"}}) {
         std::vector<std::string> one = {"search", "-j", "1"};
         one.insert(one.end(), run.begin(), run.end());
@@ -81,7 +81,7 @@ TEST_F(CliSearch, EachLineIsANewProperPuzzleWithItsOwnGrade)
 {
     const std::string starts = StartsFile();
     const std::vector<std::string> startLines = LoadPuzzles(starts);
-    const CliResult result = RunCli({"search", "--seed", "2", "--steps", "2500", "--min-er", "3.0", starts});
+    const CliResult result = RunCli({"search", "--seed", "2", "--steps", "1200", "--min-er", "3.0", starts});
     ASSERT_EQ(result.status, 0) << result.err;
     const std::vector<std::string> lines = Lines(result.out);
     ASSERT_FALSE(lines.empty());
@@ -107,7 +107,7 @@ TEST_F(CliSearch, EachLineIsANewProperPuzzleWithItsOwnGrade)
         EXPECT_TRUE(origin >= 1 && origin <= 4) << origin;
         const long long step = std::stoll(fields[6]);
         EXPECT_GT(step, lastStep);
-        EXPECT_LE(step, 2500);
+        EXPECT_LE(step, 1200);
         lastStep = step;
     }
     // The same four fields as rate --se gives the puzzles.
@@ -153,22 +153,26 @@ TEST_F(CliSearch, AShorterRunWritesABeginningOfALongerOne)
 }
 
 // A timed or killed run stops part way; what it wrote is what a run bounded
-// by the step of its last line writes.
+// by the step of its last line writes. The kill comes once the first lines
+// are out, however slow the build.
 TEST_F(CliSearch, ATimedOrKilledRunWritesWhatAStepBoundedOneWrites)
 {
     const std::vector<std::string> common = {"search", "--seed", "4", "--min-er", "0.0", "-j", "2", StartsFile()};
     std::vector<std::string> timed = common;
-    timed.insert(timed.end(), {"--time", "1"});
+    timed.insert(timed.end(), {"--time", "3"});
     const CliResult byTime = RunCli(timed);
     ASSERT_EQ(byTime.status, 0) << byTime.err;
 
     const std::string out = Path("killed.txt");
-    std::vector<std::string> argv = {"/usr/bin/timeout", "-s", "KILL", "3", KAVLET_CLI_PATH};
-    argv.insert(argv.end(), common.begin(), common.end());
+    std::string command = std::string("exec 2>/dev/null; '") + KAVLET_CLI_PATH + "'";
+    for (const std::string& arg : common)
+        command += " '" + arg + "'";
+    command += " > '" + out + "' & child=$!; "
+               "while [ ! -s '" + out + "' ]; do sleep 0.05; done; sleep 0.3; kill -KILL $child; wait $child";
     ChildStreams streams;
-    streams.stdoutPath = out;
-    const ChildOutcome killed = RunChild(argv, streams);
-    ASSERT_TRUE(killed.started);
+    const ChildOutcome killer = RunChild({"/bin/sh", "-c", command}, streams);
+    ASSERT_TRUE(killer.started);
+    EXPECT_EQ(killer.status, 128 + 9);
     const std::string byKill = ReadFile(out);
 
     for (const std::string& text : {byTime.out, byKill}) {

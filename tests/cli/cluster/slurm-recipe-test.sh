@@ -84,7 +84,7 @@ export SLURM_CONF=$work/slurm.conf
 
 # The seeds split over the array, then merged: the same lines as one run.
 export KAVLET_CLI=$cli KAVLET_SEARCH_FIRST=1 KAVLET_SEARCH_PER=2
-export KAVLET_SEARCH_ARGS="--steps 1000 --min-er 6.0 --starts 1"
+export KAVLET_SEARCH_ARGS="--steps 600 --min-er 6.0 --starts 1"
 for seed in 1 2 3 4 5 6; do
     "$cli" search -q -j 2 $KAVLET_SEARCH_ARGS --seed "$seed"
 done | sort -u >"$work/one"

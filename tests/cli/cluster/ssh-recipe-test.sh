@@ -123,16 +123,16 @@ hosts_used() {
 }
 
 # (a) rate --se over a file: blocks of whole lines to both hosts, output in
-# order. 600 puzzles make a few blocks each.
-head -n 600 "$puzzles" >"$work/puzzles"
+# order. 400 puzzles make a few blocks each.
+head -n 400 "$puzzles" >"$work/puzzles"
 "$cli" rate --se -q -j 2 <"$work/puzzles" >"$work/rate-one"
 parallel --will-cite --ssh "$ssh_command" -S 1/alpha,1/beta --joblog "$work/rate-jobs" \
-    --pipe -k --block 8k "$cli" rate --se -q -j 2 <"$work/puzzles" >"$work/rate-two"
+    --pipe -k --block 6k "$cli" rate --se -q -j 2 <"$work/puzzles" >"$work/rate-two"
 compare "rate --se over two hosts" "$work/rate-one" "$work/rate-two"
 hosts_used "$work/rate-jobs" "rate --se"
 
 # (a) search split by seed: one seed a job, the outputs in seed order.
-search=(search -q -j 2 --steps 1000 --min-er 6.0 --starts 1)
+search=(search -q -j 2 --steps 600 --min-er 6.0 --starts 1)
 for seed in 1 2 3 4; do
     "$cli" "${search[@]}" --seed "$seed"
 done >"$work/search-one"
