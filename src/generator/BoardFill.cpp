@@ -13,8 +13,7 @@ int FillBoard(Soduco& state, int seed, DialogControls& dialog)
     while (cell < 81) {
         const int r = cell / 9;
         const int j = cell % 9;
-        const Niple options =
-            state.GetBox(BoxOfCell(r, j)).Presence(state.GetRow(r), state.GetColumn(j)).MissingDigits();
+        const Niple options = state.CandidatesOf(r, j);
         const int next = state.tryIndex.At(r, j) + 1;
         if (next < options.count) {
             state.tryIndex.At(r, j) = next;

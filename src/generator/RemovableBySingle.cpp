@@ -6,8 +6,7 @@ Element FindSingleCandidate(const Soduco& state, Element pick)
 {
     if (pick.row < 0 || pick.col < 0)
         return Element(-1, -1, kDigitMissing);
-    const Niple box = state.GetBox(BoxOfCell(pick.row, pick.col));
-    const Niple missing = box.Presence(state.GetRow(pick.row), state.GetColumn(pick.col)).MissingDigits();
+    const Niple missing = state.CandidatesOf(pick.row, pick.col);
     // The cell's own digit is present, so nothing missing means that the
     // eight others stand around it.
     if (missing.count == 0)

@@ -38,3 +38,14 @@ bool Sees(int a, int b)
 {
     return a != b && (RowOf(a) == RowOf(b) || ColumnOf(a) == ColumnOf(b) || BoxOf(a) == BoxOf(b));
 }
+
+unsigned CandidateBits(const int values[81], int cell)
+{
+    unsigned taken = 0;
+    for (const int peer : Houses().peers[cell]) {
+        const int v = values[peer];
+        if (v >= 1 && v <= 9)
+            taken |= 1u << v;
+    }
+    return 0x3FEu & ~taken;
+}

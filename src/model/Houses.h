@@ -28,3 +28,7 @@ const HouseTable& Houses();
 
 // Whether two cells see each other (share a house; a cell does not see itself).
 bool Sees(int a, int b);
+
+// The candidates of a cell on a board of 81 values: bit d for each digit d
+// (1..9) that no peer holds. Values outside 1..9 hold no digit.
+unsigned CandidateBits(const int values[81], int cell);

@@ -7,18 +7,6 @@
 
 namespace {
 
-// The digits 1-9 that no other cell of the cell's row, column or box holds.
-std::uint16_t CandidatesOf(const int values[81], int cell)
-{
-    std::uint16_t taken = 0;
-    for (const int peer : Houses().peers[cell]) {
-        const int v = values[peer];
-        if (v >= 1 && v <= 9)
-            taken |= static_cast<std::uint16_t>(1u << v);
-    }
-    return static_cast<std::uint16_t>(0x3FE & ~taken);
-}
-
 // "1 4 7".
 std::string CandidateWords(std::uint16_t candidates)
 {
@@ -135,7 +123,8 @@ void CellLooks::Recompute()
                            && (Sees(i, focusCell_) || (focusValue != 0 && values[i] == focusValue));
         look.description = CellDescription(texts_[i], look.kind, look.ambiguous, look.conflict);
         look.hint = hint_[i];
-        look.candidates = candidatesShown_ && CellValue(texts_[i]) == 0 ? CandidatesOf(values, i) : 0;
+        look.candidates =
+            candidatesShown_ && CellValue(texts_[i]) == 0 ? static_cast<std::uint16_t>(CandidateBits(values, i)) : 0;
         look.struck = look.candidates & struck_[i];
         if (look.candidates != 0)
             look.description += ", candidates " + CandidateWords(look.candidates);

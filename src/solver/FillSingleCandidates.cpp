@@ -10,9 +10,7 @@ int FillSingleCandidates(CellButtons& cellButtons, Soduco& state)
         for (int c = 0; c < 9; ++c) {
             if (state.values.At(r, c) != 0)
                 continue;
-            const int b = BoxOfCell(r, c);
-            // Slot d-1 is -1 exactly when d stands in none of the three groups.
-            const Niple presence = state.GetBox(b).Presence(state.GetRow(r), state.GetColumn(c));
+            const Niple presence = state.DigitsAround(r, c);
             if (presence.CountEmpty() != 1)
                 continue;
             result = kPassProgress;

@@ -12,9 +12,9 @@
 #include "solver/BoardMasks.h"
 #include "model/Texts.h"
 
-Niple GuessCandidates(const Soduco& state, int r, int c, int box)
+Niple GuessCandidates(const Soduco& state, int r, int c, int /*box*/)
 {
-    return state.GetBox(box).Presence(state.GetRow(r), state.GetColumn(c)).MissingDigits();
+    return state.CandidatesOf(r, c);
 }
 
 Niple GuessCandidatesByBits(const Soduco& state, int r, int c, int box)

@@ -81,6 +81,12 @@ public:
     int CheckCollisions() const;         // 2 when a row, column or box repeats a digit, else 0
     int CellInCollision(Element e) const;  // 1 when the cell's row, column or box repeats a digit
     int IsDigitBlocked(Element e) const;   // 1 when e.value already stands in the cell's groups
+    // The digits around cell (r, c): slot d-1 of the result is -1 exactly
+    // when d stands in none of the cell's row, column and box.
+    Niple DigitsAround(int r, int c) const;
+    // The cell's candidates, the digits that stand in none of its groups,
+    // ascending: the one list of a cell's candidates on a state.
+    Niple CandidatesOf(int r, int c) const;
     int CellsInRange(int lo, int hi) const;  // 1 when every cell lies in lo..hi
 
     // Decision stack.

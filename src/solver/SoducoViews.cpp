@@ -49,12 +49,21 @@ int Soduco::CellInCollision(Element e) const
     return sum > 0 ? 1 : 0;
 }
 
+Niple Soduco::DigitsAround(int r, int c) const
+{
+    return GetBox(BoxOfCell(r, c)).Presence(GetRow(r), GetColumn(c));
+}
+
+Niple Soduco::CandidatesOf(int r, int c) const
+{
+    return DigitsAround(r, c).MissingDigits();
+}
+
 int Soduco::IsDigitBlocked(Element e) const
 {
     if (e.value < 1)
         return 0;
-    const Niple presence = GetBox(BoxOfCell(e.row, e.col)).Presence(GetRow(e.row), GetColumn(e.col));
-    return e.value <= 9 && presence.slots[e.value - 1] >= 0 ? 1 : 0;
+    return e.value <= 9 && DigitsAround(e.row, e.col).slots[e.value - 1] >= 0 ? 1 : 0;
 }
 
 int Soduco::CellsInRange(int lo, int hi) const

@@ -62,3 +62,25 @@ TEST(Houses, PeersAreTheOtherCellsOfTheThreeHouses)
     EXPECT_FALSE(Sees(0, 30));
     EXPECT_FALSE(Sees(40, 40));
 }
+
+// A peer's digit in any of the three houses takes the candidate; a cell that
+// sees none, the cell's own value and anything outside 1..9 do not.
+TEST(Houses, CandidateBitsAreTheDigitsNoPeerHolds)
+{
+    int values[81] = {};
+    values[4] = 1;    // r1c5: the row of cell 0
+    values[63] = 2;   // r8c1: its column
+    values[20] = 3;   // r3c3: its box only
+    values[40] = 4;   // r5c5: no peer
+    values[8] = -3;   // a mark in the row
+    values[72] = 10;  // not a digit, in the column
+    values[0] = 9;    // the cell itself
+    const unsigned expected = (1u << 4) | (1u << 5) | (1u << 6) | (1u << 7) | (1u << 8) | (1u << 9);
+    EXPECT_EQ(CandidateBits(values, 0), expected);
+    EXPECT_EQ(CandidateBits(values, 30), 0x3FEu & ~(1u << 4));  // r4c4 sees only the 4 in its box
+    int full[81];
+    for (int cell = 0; cell < 81; ++cell)
+        full[cell] = 1 + (cell % 9 + 3 * (cell / 9) + cell / 27) % 9;  // a solved grid
+    for (int cell = 0; cell < 81; ++cell)
+        EXPECT_EQ(CandidateBits(full, cell), 1u << full[cell]) << cell;
+}

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "model/Houses.h"
 #include "solver/Soduco.h"
 
 namespace {
@@ -106,5 +107,38 @@ TEST(SoducoViews, CellsInRangeCatchesMarkersAndLargeValues)
         Soduco s = EmptyBoard();
         s.SetCell(Element(8, 8, bad));
         EXPECT_EQ(s.CellsInRange(0, 9), 0) << bad;
+    }
+}
+
+// The candidates of a state's cell are the digits missing from its row,
+// column and box, in ascending order, and the same as those the plain board
+// gives wherever the cell is empty.
+TEST(SoducoViews, CandidatesOfAreTheDigitsMissingAround)
+{
+    Soduco s = EmptyBoard();
+    s.SetCell(Element(4, 0, 1));  // row 4
+    s.SetCell(Element(8, 4, 2));  // column 4
+    s.SetCell(Element(3, 5, 3));  // box 4
+    s.SetCell(Element(0, 0, 9));  // elsewhere
+    const Niple candidates = s.CandidatesOf(4, 4);
+    ASSERT_EQ(candidates.count, 6);
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(candidates.slots[i], 4 + i);
+    const Niple around = s.DigitsAround(4, 4);
+    for (int d = 1; d <= 9; ++d)
+        EXPECT_EQ(around.slots[d - 1] >= 0, d <= 3) << d;
+
+    const char* puzzle = "..5..8.2.7.6....1...45.......7.4..51........3......64.1....728.478.3..6.6.2.1.4..";
+    Soduco board = EmptyBoard();
+    for (int cell = 0; cell < 81; ++cell)
+        board.SetCell(Element(cell / 9, cell % 9, puzzle[cell] == '.' ? 0 : puzzle[cell] - '0'));
+    for (int cell = 0; cell < 81; ++cell) {
+        if (board.values.cells[cell] != 0)
+            continue;
+        unsigned listed = 0;
+        const Niple list = board.CandidatesOf(cell / 9, cell % 9);
+        for (int i = 0; i < list.count; ++i)
+            listed |= 1u << list.slots[i];
+        EXPECT_EQ(listed, CandidateBits(board.values.cells, cell)) << "cell " << cell;
     }
 }
