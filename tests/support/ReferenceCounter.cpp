@@ -17,7 +17,10 @@
 
 namespace {
 
-using State = std::array<unsigned, 81>;
+struct State {
+    std::array<unsigned, 81> sets;
+    std::array<bool, 81> spread;  // the cell's one digit is already gone from the cells it sees
+};
 
 int SizeOf(unsigned set)
 {
@@ -67,11 +70,11 @@ std::array<int, 3> HousesOf(int cell)
 // Takes digit bit out of cell; false when that leaves the cell without a digit.
 bool Remove(State& state, int cell, unsigned bit, bool& changed)
 {
-    if (!(state[cell] & bit))
+    if (!(state.sets[cell] & bit))
         return true;
-    state[cell] &= ~bit;
+    state.sets[cell] &= ~bit;
     changed = true;
-    return state[cell] != 0;
+    return state.sets[cell] != 0;
 }
 
 // For box 18 + b and row or column line: a digit whose places in one of the
@@ -83,9 +86,9 @@ bool Confine(State& state, int box, int line, bool& changed)
         for (int i = 0; i < 9; ++i) {
             const int b = CellOf(box, i), l = CellOf(line, i);
             const bool bInLine = line < 9 ? b / 9 == line : b % 9 == line - 9;
-            if (state[b] & bit)
+            if (state.sets[b] & bit)
                 (bInLine ? inBox : boxOutside) = true;
-            if (state[l] & bit)
+            if (state.sets[l] & bit)
                 (SameBox(l, CellOf(box, 0)) ? inLine : lineOutside) = true;
         }
         for (int i = 0; i < 9; ++i) {
@@ -104,12 +107,13 @@ bool Confine(State& state, int box, int line, bool& changed)
 bool Sweep(State& state, bool confine, bool& changed)
 {
     for (int cell = 0; cell < 81; ++cell) {
-        if (SizeOf(state[cell]) != 1)
+        if (state.spread[cell] || SizeOf(state.sets[cell]) != 1)
             continue;
+        state.spread[cell] = true;
         for (int h : HousesOf(cell)) {
             for (int i = 0; i < 9; ++i) {
                 const int other = CellOf(h, i);
-                if (other != cell && !Remove(state, other, state[cell], changed))
+                if (other != cell && !Remove(state, other, state.sets[cell], changed))
                     return false;
             }
         }
@@ -118,13 +122,13 @@ bool Sweep(State& state, bool confine, bool& changed)
         // The digits with a place in the house, and those with two or more.
         unsigned once = 0, twice = 0;
         for (int i = 0; i < 9; ++i) {
-            twice |= once & state[CellOf(h, i)];
-            once |= state[CellOf(h, i)];
+            twice |= once & state.sets[CellOf(h, i)];
+            once |= state.sets[CellOf(h, i)];
         }
         if (once != 511)
             return false;
         for (int i = 0; i < 9; ++i) {
-            unsigned& set = state[CellOf(h, i)];
+            unsigned& set = state.sets[CellOf(h, i)];
             const unsigned single = set & ~twice;
             if (SizeOf(single) > 1)
                 return false;  // the only place of two digits
@@ -161,25 +165,25 @@ void Search(const State& state, int cap, SolutionCount& result)
 {
     int branch = -1;
     for (int cell = 0; cell < 81; ++cell) {
-        const int n = SizeOf(state[cell]);
-        if (n >= 2 && (branch < 0 || n < SizeOf(state[branch])))
+        const int n = SizeOf(state.sets[cell]);
+        if (n >= 2 && (branch < 0 || n < SizeOf(state.sets[branch])))
             branch = cell;
     }
     if (branch < 0) {
         if (result.found < 2) {
             Luach& solution = result.found == 0 ? result.first : result.second;
             for (int cell = 0; cell < 81; ++cell)
-                solution.cells[cell] = SizeOf(state[cell] - 1) + 1;  // the digit of a one-bit set
+                solution.cells[cell] = SizeOf(state.sets[cell] - 1) + 1;  // the digit of a one-bit set
             ++result.found;
         }
         ++result.count;
         return;
     }
     for (unsigned bit = 1; bit < 512 && result.count < cap; bit <<= 1) {
-        if (!(state[branch] & bit))
+        if (!(state.sets[branch] & bit))
             continue;
         State child = state;
-        child[branch] = bit;
+        child.sets[branch] = bit;
         if (Settle(child, false))
             Search(child, cap, result);
     }
@@ -191,11 +195,12 @@ SolutionCount ReferenceCountSolutions(const Luach& board, int cap)
 {
     SolutionCount result;
     State state;
+    state.spread.fill(false);
     for (int cell = 0; cell < 81; ++cell) {
         const int v = board.cells[cell];
         if (v < 0 || v > 9)
             return result;
-        state[cell] = v == 0 ? 511u : 1u << (v - 1);
+        state.sets[cell] = v == 0 ? 511u : 1u << (v - 1);
     }
     if (Settle(state, true))
         Search(state, cap < 1 ? 1 : cap, result);
