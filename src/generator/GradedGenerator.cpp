@@ -6,9 +6,14 @@
 // it comes no farther from the target. Ratings run under the target's
 // ceiling, so a puzzle that grows too hard costs no more than the rungs
 // below. After a number of moves without success the search takes a new
-// grid from the same sequence.
+// grid from the same sequence. A level is aimed at one of its scores,
+// drawn first from the sequence, so that a level's puzzles spread over it:
+// the search walks towards that score, and when a few grids have not met
+// it, takes the puzzle of the level that came nearest (or, when none was
+// of the level, goes on for any score of it).
 #include "generator/GradedGenerator.h"
 
+#include <algorithm>
 #include <climits>
 #include <vector>
 
@@ -20,6 +25,12 @@
 namespace {
 
 constexpr int kMovesPerGrid = 10;
+// While aiming at a level's drawn score: its rarer scores lie farther from
+// where carving lands.
+constexpr int kAimedMovesPerGrid = 60;
+// Grids walked towards a level's drawn score before the nearest puzzle of
+// the level will do.
+constexpr int kAimedGrids = 8;
 constexpr int kLevelSpan = 1000;  // a level's keys: level * kLevelSpan + score
 
 // Spreads nearby seeds over the generator's whole state: the generator's
@@ -96,6 +107,22 @@ std::vector<KeyRange> RangesOf(const GradeTarget& target)
     return ranges;
 }
 
+// The keys of a level's scores, each once, from the lowest: one for every
+// weight its rungs have.
+std::vector<int> LevelKeys(Level level)
+{
+    std::vector<int> keys;
+    int count = 0;
+    const Rung* rungs = LadderRungs(count);
+    for (int i = 0; i < count; ++i) {
+        if (LevelOf(rungs[i].technique) == level)
+            keys.push_back(KeyOf(rungs[i].technique));
+    }
+    std::sort(keys.begin(), keys.end());
+    keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
+    return keys;
+}
+
 long long DistanceOf(int key, const std::vector<KeyRange>& ranges)
 {
     long long nearest = LLONG_MAX;
@@ -122,15 +149,49 @@ public:
     GradedPuzzle Run()
     {
         GradedPuzzle result;
+        const std::vector<KeyRange> level = ranges_;
+        const std::vector<int> keys = request_.target.byScore ? std::vector<int>() : LevelKeys(request_.target.level);
+        if (!keys.empty()) {
+            const int aim = keys[static_cast<size_t>(IndexFromDraw(static_cast<int>(keys.size()), NextRandom()))];
+            ranges_ = {{aim, aim}};
+            nearest_.level = level;
+        }
         while (result.grids < request_.mostGrids) {
             ++result.grids;
             if (FromNewGrid(result))
                 return result;
+            if (!nearest_.level.empty() && result.grids >= kAimedGrids) {
+                // The drawn score was not met: the nearest of the level, else
+                // any score of it.
+                if (nearest_.found && Confirm(nearest_.puzzle, result))
+                    return result;
+                ranges_ = level;
+                nearest_.level.clear();
+            }
         }
         return result;
     }
 
 private:
+    // While a level is aimed at one of its scores: the puzzle of the level
+    // nearest to it so far.
+    struct Nearest {
+        std::vector<KeyRange> level;  // the level's keys; empty when not aiming
+        bool found = false;
+        long long distance = LLONG_MAX;
+        Luach puzzle;
+    };
+
+    void Remember(const Luach& puzzle, bool rated, const Rating& rating, long long distance)
+    {
+        if (nearest_.level.empty() || !rated || DistanceOf(KeyOf(rated, rating), nearest_.level) != 0 ||
+            distance >= nearest_.distance)
+            return;
+        nearest_.found = true;
+        nearest_.distance = distance;
+        nearest_.puzzle = puzzle;
+    }
+
     bool FromNewGrid(GradedPuzzle& result)
     {
         grid_ = RandomSolutionGrid();
@@ -143,7 +204,7 @@ private:
         for (int move = 0;; ++move) {
             if (distance == 0 && Confirm(puzzle, result))
                 return true;
-            if (move == kMovesPerGrid)
+            if (move == (nearest_.level.empty() ? kMovesPerGrid : kAimedMovesPerGrid))
                 return false;
             Luach moved = Moved(puzzle);
             ++result.moves;
@@ -192,7 +253,7 @@ private:
         }
     }
 
-    long long Evaluate(const Luach& puzzle, Rating& rating) const
+    long long Evaluate(const Luach& puzzle, Rating& rating)
     {
         if (request_.target.bySe) {
             // How far the ER is from the range; a path given up above the
@@ -206,7 +267,9 @@ private:
             return se.erTenths > target.maxTenths ? se.erTenths - target.maxTenths : 0;
         }
         const bool rated = RateUnderCeiling(puzzle, ceiling_, rating);
-        return DistanceOf(KeyOf(rated, rating), ranges_);
+        const long long distance = DistanceOf(KeyOf(rated, rating), ranges_);
+        Remember(puzzle, rated, rating, distance);
+        return distance;
     }
 
     // A neighbour of the puzzle: one to three cleared orbits given back from
@@ -255,9 +318,10 @@ private:
 
     const GradedRequest& request_;
     const Level ceiling_;
-    const std::vector<KeyRange> ranges_;
+    std::vector<KeyRange> ranges_;  // the keys the search walks towards
     const std::vector<std::vector<int>>& orbits_;
     Luach grid_;
+    Nearest nearest_;
 };
 
 }  // namespace

@@ -4,9 +4,13 @@
 // search depends on its request alone.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <climits>
 #include <iterator>
+#include <set>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "generator/GradedGenerator.h"
 #include "generator/OrbitCarving.h"
@@ -168,4 +172,46 @@ TEST(GradedGenerator, ReachableScoresAreThoseOfSomeRung)
     target.minTenths = 100;
     target.maxTenths = 100;  // what needs search
     EXPECT_TRUE(TargetReachable(target));
+}
+
+// A level's puzzles spread over its scores: each seed aims at a score of
+// its own, so twenty seeds do not all land on the easiest way into the
+// level. Diabolical spreads least: beyond its 7.6 the search meets only its
+// 8.8 in the moves it takes.
+TEST(GradedGenerator, ALevelsPuzzlesSpreadOverItsScores)
+{
+    const struct {
+        Level level;
+        size_t fewestScores;
+    } cases[] = {{Level::Medium, 3}, {Level::Hard, 3}, {Level::Fiendish, 3}, {Level::Diabolical, 2}};
+    for (const auto& c : cases) {
+        constexpr int kSpreadSeeds = 20;
+        GradedPuzzle made[kSpreadSeeds];
+        std::vector<std::thread> threads;
+        for (int t = 0; t < 4; ++t) {
+            threads.emplace_back([&made, &c, t] {
+                for (int i = t; i < kSpreadSeeds; i += 4) {
+                    GradedRequest request;
+                    request.seed = i + 1;
+                    request.target.level = c.level;
+                    made[i] = GenerateGraded(request);
+                }
+            });
+        }
+        for (std::thread& thread : threads)
+            thread.join();
+        std::set<int> scores;
+        int lowest = INT_MAX;
+        for (const GradedPuzzle& puzzle : made) {
+            ASSERT_TRUE(puzzle.found) << LevelName(c.level);
+            EXPECT_EQ(puzzle.rating.level, c.level);
+            scores.insert(puzzle.rating.scoreTenths);
+            lowest = std::min(lowest, puzzle.rating.scoreTenths);
+        }
+        EXPECT_GE(scores.size(), c.fewestScores) << LevelName(c.level);
+        // Not most of them on the level's lowest score.
+        const auto atLowest = std::count_if(std::begin(made), std::end(made),
+                                            [lowest](const GradedPuzzle& p) { return p.rating.scoreTenths == lowest; });
+        EXPECT_LT(atLowest, kSpreadSeeds * 3 / 4) << LevelName(c.level);
+    }
 }
