@@ -25,6 +25,14 @@ std::string RateText(const std::string& level, int scoreTenths, const std::strin
            (steps == 1 ? " step." : " steps.");
 }
 
+std::string RateWithErText(const std::string& level, int scoreTenths, const std::string& technique, int steps,
+                           int erTenths, int epTenths, int edTenths)
+{
+    std::string text = RateText(level, scoreTenths, technique, steps);
+    text.pop_back();
+    return text + "; ER " + TenthsText(erTenths) + "/" + TenthsText(epTenths) + "/" + TenthsText(edTenths) + ".";
+}
+
 std::string HintText(const std::string& words)
 {
     return kHintHead + words;

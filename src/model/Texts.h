@@ -45,6 +45,13 @@ inline constexpr char kRateHead[] = "Rate: ";
 inline constexpr char kRateNotUnique[] = "Rate: not unique.";
 inline constexpr char kRateNoSolution[] = "Rate: no solution.";
 std::string RateText(const std::string& level, int scoreTenths, const std::string& technique, int steps);
+// The box shown while Sudoku Explainer's rating takes long, and its button.
+inline constexpr char kRateProgress[] = "Rating as Sudoku Explainer does...";
+inline constexpr char kRateCancel[] = "Cancel";
+// RateText with Sudoku Explainer's triple: "Rate: Hard, 4.2 (XY-Wing), 31
+// steps; ER 4.2/1.2/1.2."
+std::string RateWithErText(const std::string& level, int scoreTenths, const std::string& technique, int steps,
+                           int erTenths, int epTenths, int edTenths);
 
 // Hint. Every hint begins with kHintHead.
 inline constexpr char kHintHead[] = "Hint: ";

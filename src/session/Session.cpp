@@ -188,9 +188,9 @@ HintShown Session::Hint()
     return shown;
 }
 
-void Session::Rate()
+void Session::Rate(const SeRater& se)
 {
-    OnRatePuzzle(watched_);
+    OnRatePuzzle(watched_, se);
     FollowBoard();
 }
 

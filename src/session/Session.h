@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "commands/Hint.h"
+#include "commands/RatePuzzle.h"
 #include "controls/FileChooser.h"
 #include "generator/Symmetry.h"
 #include "logic/Technique.h"
@@ -59,7 +60,8 @@ public:
     // A first press names the technique, the next ones on the same board show
     // the whole step and light its cells.
     HintShown Hint();
-    void Rate();
+    // Rate puzzle, Sudoku Explainer's rating from se (RateSe when none).
+    void Rate(const SeRater& se = SeRater());
     void ShowCandidates(bool shown);
     bool CandidatesShown() const { return looks_.CandidatesShown(); }
     // The symmetry Generate by level keeps; 180-degree rotation at start.

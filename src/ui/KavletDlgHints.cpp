@@ -3,8 +3,17 @@
 // step, Rate puzzle, the candidates drawn in the empty cells, and Generate
 // by level with the symmetry chosen for the session.
 #include <QAction>
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QActionGroup>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QMenu>
+#include <QProgressDialog>
+#include <QThread>
+
+#include <atomic>
+#include <memory>
 
 #include "model/Texts.h"
 #include "ui/KavletDlg.h"
@@ -14,6 +23,37 @@ namespace {
 // The symmetry menu's order: the default first, none last.
 const Symmetry kSymmetryMenu[] = {Symmetry::Rotate180, Symmetry::Rotate90, Symmetry::Mirror, Symmetry::Diagonal,
                                   Symmetry::None};
+
+// How long Sudoku Explainer's rating runs before a progress box offers to
+// stop it.
+constexpr int kRateQuietMs = 500;
+
+// Rates on a worker thread so that the dialog keeps drawing; its input waits
+// for the rating, and after kRateQuietMs a modal box with a busy bar and
+// Cancel (or Esc) stops it, the rating then Cancelled.
+SeRating RateOnWorker(QWidget* parent, const Luach& board)
+{
+    std::atomic<bool> cancel{false};
+    SeRating result;
+    std::unique_ptr<QThread> worker(QThread::create([&] { result = RateSe(board, nullptr, &cancel); }));
+    worker->start();
+    QElapsedTimer clock;
+    clock.start();
+    while (!worker->wait(QDeadlineTimer(15)) && clock.elapsed() < kRateQuietMs)
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    if (!worker->isFinished()) {
+        QProgressDialog progress(QString::fromUtf8(text::kRateProgress), QString::fromUtf8(text::kRateCancel), 0, 0,
+                                 parent);
+        progress.setWindowModality(Qt::WindowModal);
+        progress.setMinimumDuration(0);
+        QObject::connect(&progress, &QProgressDialog::canceled, [&cancel] { cancel = true; });
+        QObject::connect(worker.get(), &QThread::finished, &progress, &QProgressDialog::reset);
+        if (!worker->isFinished())
+            progress.exec();
+    }
+    worker->wait();
+    return result;
+}
 
 }  // namespace
 
@@ -74,7 +114,7 @@ void CKavletDlg::applyHint()
 
 void CKavletDlg::ratePuzzle()
 {
-    perform([this] { m_session.Rate(); });
+    perform([this] { m_session.Rate([this](const Luach& board) { return RateOnWorker(this, board); }); });
 }
 
 void CKavletDlg::showCandidates(bool shown)

@@ -141,6 +141,18 @@ TEST(RatePuzzle, SaysTheRatingOrWhyThereIsNone)
     ASSERT_TRUE(ParseBoardText(kPuzzle, board));
     const Rating rating = RatePuzzle(board);
     ASSERT_EQ(rating.outcome, Rating::Outcome::Rated);
+    const SeRating se = RateSe(board);
+    ASSERT_EQ(se.outcome, SeRating::Outcome::Rated);
+    EXPECT_EQ(dialog.message.Text(), text::RateWithErText(LevelName(rating.level), rating.scoreTenths,
+                                                          NameOf(rating.hardest), rating.steps, se.erTenths,
+                                                          se.epTenths, se.edTenths));
+
+    // A rater stopped before it is done leaves the ER out.
+    OnRatePuzzle(dialog, [](const Luach&) {
+        SeRating cancelled;
+        cancelled.outcome = SeRating::Outcome::Cancelled;
+        return cancelled;
+    });
     EXPECT_EQ(dialog.message.Text(),
               text::RateText(LevelName(rating.level), rating.scoreTenths, NameOf(rating.hardest), rating.steps));
 

@@ -56,6 +56,8 @@ TEST(Texts, RateMessagesGiveTheScoreToOneDecimal)
 {
     EXPECT_EQ(text::RateText("Hard", 42, "XY-Wing", 31), "Rate: Hard, 4.2 (XY-Wing), 31 steps.");
     EXPECT_EQ(text::RateText("Easy", 10, "Full house", 1), "Rate: Easy, 1.0 (Full house), 1 step.");
+    EXPECT_EQ(text::RateWithErText("Hard", 42, "XY-Wing", 31, 42, 12, 12), "Rate: Hard, 4.2 (XY-Wing), 31 steps; ER 4.2/1.2/1.2.");
+    EXPECT_EQ(text::RateWithErText("Easy", 10, "Full house", 1, 10, 10, 10), "Rate: Easy, 1.0 (Full house), 1 step; ER 1.0/1.0/1.0.");
     EXPECT_EQ(text::kRateNotUnique, std::string("Rate: not unique."));
     EXPECT_EQ(text::kRateNoSolution, std::string("Rate: no solution."));
 }

@@ -142,7 +142,7 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("board");
         QTest::addColumn<QString>("pattern");
-        QTest::newRow("rated") << QString::fromStdString(kPuzzle) << "Rate: [A-Z][a-z]+, [1-9]\\.[0-9] \\(.+\\), [0-9]+ steps\\.";
+        QTest::newRow("rated") << QString::fromStdString(kPuzzle) << "Rate: [A-Z][a-z]+, [1-9]\\.[0-9] \\(.+\\), [0-9]+ steps; ER [1-9]\\.[0-9]/[1-9]\\.[0-9]/[1-9]\\.[0-9]\\.";
         QTest::newRow("not unique") << QString(81, '.') << QRegularExpression::escape(text::kRateNotUnique);
         QTest::newRow("no solution") << QString("11") + QString(79, '.') << QRegularExpression::escape(text::kRateNoSolution);
     }
