@@ -23,11 +23,8 @@ Luach GridValues(CellButtons& cells)
 bool ReadDigits(DialogControls& dialog, Luach& board)
 {
     board = GridValues(dialog.Cells());
-    for (const int v : board.cells) {
-        if (v < 0 || v > 9) {
-            dialog.Message().SetText(text::kBadSoduco);
-            return false;
-        }
-    }
-    return true;
+    if (board.HoldsOnlyDigits())
+        return true;
+    dialog.Message().SetText(text::kBadSoduco);
+    return false;
 }

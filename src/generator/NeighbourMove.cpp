@@ -12,15 +12,6 @@
 
 namespace {
 
-bool ValuesInRange(const Luach& board)
-{
-    for (int value : board.cells) {
-        if (value < 0 || value > 9)
-            return false;
-    }
-    return true;
-}
-
 bool AllGiven(const Luach& board, const std::vector<int>& orbit)
 {
     for (int cell : orbit) {
@@ -73,7 +64,7 @@ void Remove(std::vector<int>& pool, int value)
 
 bool MoveToNeighbour(const Luach& puzzle, const NeighbourMove& move, Luach& moved)
 {
-    if (!ValuesInRange(puzzle) || move.remove < 0 || move.add < 0 || move.remove + move.add == 0)
+    if (!puzzle.HoldsOnlyDigits() || move.remove < 0 || move.add < 0 || move.remove + move.add == 0)
         return false;
     const std::vector<std::vector<int>>& orbits = OrbitsOf(move.symmetry);
     std::vector<int> given, empty;

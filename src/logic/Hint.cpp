@@ -174,9 +174,7 @@ bool StepHolds(const CandidateGrid& grid, const Step& step, Step* found)
 Hint MakeHint(const Luach& board, const std::vector<int>& typed, const std::vector<CellDigit>& known)
 {
     Hint hint;
-    bool valid = true;
-    for (int value : board.cells)
-        valid &= value >= 0 && value <= 9;
+    const bool valid = board.HoldsOnlyDigits();
     const SolutionCount count = valid ? CountSolutions(board, 2) : SolutionCount();
     if (count.count == 0) {
         hint.outcome = Hint::Outcome::NoSolution;

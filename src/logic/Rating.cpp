@@ -56,10 +56,8 @@ bool FollowPath(CandidateGrid& grid, Level ceiling, const Luach* solution, Ratin
 Rating Rate(const Luach& board, std::vector<Step>* path)
 {
     Rating rating;
-    for (int value : board.cells) {
-        if (value < 0 || value > 9)
-            return rating;
-    }
+    if (!board.HoldsOnlyDigits())
+        return rating;
     const SolutionCount count = CountSolutions(board, 2);
     if (count.count == 0)
         return rating;

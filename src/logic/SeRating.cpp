@@ -59,9 +59,8 @@ SeRating Rate(const Luach& board, std::vector<SeStep>* path, const std::atomic<b
     SeRating rating;
     if (path)
         path->clear();
-    for (int value : board.cells)
-        if (value < 0 || value > 9)
-            return rating;
+    if (!board.HoldsOnlyDigits())
+        return rating;
     const SolutionCount count = CountSolutions(board, 2);
     if (count.count == 0)
         return rating;

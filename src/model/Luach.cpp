@@ -9,6 +9,15 @@ bool Luach::operator==(const Luach& other) const
     return std::memcmp(cells, other.cells, sizeof cells) == 0;
 }
 
+bool Luach::HoldsOnlyDigits() const
+{
+    for (const int v : cells) {
+        if (v < 0 || v > 9)
+            return false;
+    }
+    return true;
+}
+
 Stack Luach::FilledCells() const
 {
     Stack list;

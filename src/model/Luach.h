@@ -21,6 +21,10 @@ public:
     int& At(int a, int b) { return cells[9 * a + b]; }
     int At(int a, int b) const { return cells[9 * a + b]; }
 
+    // Whether every cell holds 0 (empty) to 9: a board of digits, which the
+    // counter, the rating and the hint take; a mark such as -3 is not.
+    bool HoldsOnlyDigits() const;
+
     // The non-zero cells (negative markers included) in row-major order.
     Stack FilledCells() const;
     // One of the non-zero cells, drawn with RandomInRange. The grid must hold

@@ -74,3 +74,17 @@ TEST(Luach, EqualityAfterAssignmentAndAfterChange)
     b.At(8, 8) = 0;
     EXPECT_FALSE(a == b);
 }
+
+TEST(Luach, HoldsOnlyDigitsFromZeroToNine)
+{
+    EXPECT_TRUE(Luach().HoldsOnlyDigits());
+    const struct {
+        int cell, value;
+        bool digits;
+    } cases[] = {{0, 9, true}, {80, 1, true}, {40, -3, false}, {0, 10, false}, {80, -1, false}};
+    for (const auto& c : cases) {
+        Luach board;
+        board.cells[c.cell] = c.value;
+        EXPECT_EQ(board.HoldsOnlyDigits(), c.digits) << c.cell << " " << c.value;
+    }
+}
