@@ -115,6 +115,8 @@ int main(int argc, char** argv)
     PrintOptions print;
     CLI::App* printCommand = AddPrintCommand(app, print);
     AddCommonOptions(*printCommand, common);
+    RenderOptions render;
+    CLI::App* renderCommand = AddRenderCommand(app, render);
 
     try {
         app.parse(argc, argv);
@@ -140,6 +142,8 @@ int main(int argc, char** argv)
         return RunSearch(common, search);
     if (printCommand->parsed())
         return RunPrint(common, print);
+    if (renderCommand->parsed())
+        return RunRender(render);
     if (GradedAsked(graded)) {
         generate.seed = static_cast<int>(seed);
         return RunGradedGenerate(common, generate, graded);

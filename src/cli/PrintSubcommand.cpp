@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <thread>
 
+#include "cli/DejaVuFonts.h"
 #include "cli/PuzzleLines.h"
 #include "generator/GradedGenerator.h"
 #include "io/WholeFile.h"
@@ -15,7 +16,6 @@
 
 namespace {
 
-const char* const kFontFolder = "/usr/share/fonts/truetype/dejavu/";
 const char* const kMiddleDot = " \xC2\xB7 ";
 
 struct Entry {
@@ -29,17 +29,6 @@ struct Entry {
 void Complain(const std::string& text)
 {
     std::fprintf(stderr, "kavlet-cli: %s\n", text.c_str());
-}
-
-bool LoadFont(const char* name, TrueTypeFont& font)
-{
-    const std::string path = std::string(kFontFolder) + name;
-    std::string bytes, error;
-    if (!ReadWholeFile(path, bytes, error) || !ParseTrueTypeFont(std::move(bytes), font, error)) {
-        Complain(path + ": " + error + " (the fonts come with Debian's fonts-dejavu-core)");
-        return false;
-    }
-    return true;
 }
 
 bool ParseSeed(const std::string& text, long long& seed)
@@ -248,7 +237,7 @@ int RunPrint(const CommonOptions& common, const PrintOptions& options)
         return 1;
     }
     TrueTypeFont regular, bold;
-    if (!LoadFont("DejaVuSans.ttf", regular) || !LoadFont("DejaVuSans-Bold.ttf", bold))
+    if (!LoadDejaVuFonts(regular, bold))
         return 1;
     std::vector<Entry> entries;
     const bool good = options.level.empty() ? ReadEntries(options.files, entries)

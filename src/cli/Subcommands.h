@@ -8,5 +8,6 @@
 #include "cli/GradedGenerateSubcommand.h"
 #include "cli/PrintSubcommand.h"
 #include "cli/RateSubcommand.h"
+#include "cli/RenderSubcommand.h"
 #include "cli/SearchSubcommand.h"
 #include "cli/SolveSubcommand.h"

@@ -1,5 +1,7 @@
 #include "formats/TrueTypeFont.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 
@@ -166,7 +168,7 @@ bool ParseTrueTypeFont(std::string bytes, TrueTypeFont& font, std::string& error
     const unsigned metrics = read.U16(hhea.offset + 34);
     font.italicAngle = static_cast<int>(static_cast<std::int32_t>(read.U32(post.offset + 4)) / 65536);
     font.postScriptName = PostScriptName(read, name);
-    std::array<unsigned, 256> glyphs{};
+    std::array<unsigned, 256>& glyphs = font.glyphs;
     if (read.bad || font.unitsPerEm < 16 || metrics == 0 || !MapLatin1(read, cmap, glyphs) ||
         font.postScriptName.empty()) {
         error = "the font's tables are damaged";
@@ -176,6 +178,12 @@ bool ParseTrueTypeFont(std::string bytes, TrueTypeFont& font, std::string& error
     const Table loca = FindTable(read, "loca");
     const Table glyf = FindTable(read, "glyf");
     font.capHeight = font.ascent;
+    if (loca.found && glyf.found) {
+        font.locaOffset = loca.offset;
+        font.glyfOffset = glyf.offset;
+        font.glyfLength = glyf.length;
+        font.longOffsets = read.S16(head.offset + 50) == 1;
+    }
     if (os2.found && read.U16(os2.offset) >= 2) {
         font.capHeight = read.S16(os2.offset + 88);
     } else if (loca.found && glyf.found && glyphs['H'] != 0) {
@@ -199,6 +207,107 @@ bool ParseTrueTypeFont(std::string bytes, TrueTypeFont& font, std::string& error
     if (read.bad) {
         error = "the font's tables are damaged";
         return false;
+    }
+    return true;
+}
+
+bool GlyphContours(const TrueTypeFont& font, unsigned char code, std::vector<std::vector<OutlinePoint>>& contours)
+{
+    contours.clear();
+    const unsigned glyph = font.glyphs[code];
+    if (glyph == 0 || font.glyfLength == 0)
+        return false;
+    Reader read{font.bytes};
+    const size_t start = font.longOffsets ? read.U32(font.locaOffset + 4 * static_cast<size_t>(glyph))
+                                          : 2 * static_cast<size_t>(read.U16(font.locaOffset + 2 * static_cast<size_t>(glyph)));
+    const size_t end = font.longOffsets ? read.U32(font.locaOffset + 4 * static_cast<size_t>(glyph) + 4)
+                                        : 2 * static_cast<size_t>(read.U16(font.locaOffset + 2 * static_cast<size_t>(glyph) + 2));
+    if (read.bad || end < start || end > font.glyfLength)
+        return false;
+    if (end == start)
+        return true;  // a blank glyph
+    const size_t at = font.glyfOffset + start;
+    const int count = read.S16(at);
+    if (count < 0)
+        return false;  // made of other glyphs
+    std::vector<unsigned> ends;
+    for (int i = 0; i < count; ++i)
+        ends.push_back(read.U16(at + 10 + 2 * static_cast<size_t>(i)));
+    const size_t points = ends.empty() ? 0 : ends.back() + 1;
+    size_t cursor = at + 10 + 2 * static_cast<size_t>(count);
+    cursor += 2 + read.U16(cursor);  // the instructions
+    // Flags, with their repeats.
+    std::vector<unsigned> flags;
+    while (flags.size() < points && !read.bad) {
+        const unsigned flag = read.U(cursor++, 1);
+        flags.push_back(flag);
+        if (flag & 8) {
+            for (unsigned repeat = read.U(cursor++, 1); repeat > 0 && flags.size() < points; --repeat)
+                flags.push_back(flag);
+        }
+    }
+    // The coordinates, each a delta from the one before.
+    std::vector<OutlinePoint> outline(points);
+    for (int axis = 0; axis < 2 && !read.bad; ++axis) {
+        const unsigned shortBit = axis == 0 ? 2 : 4;
+        const unsigned sameBit = axis == 0 ? 16 : 32;
+        int value = 0;
+        for (size_t i = 0; i < points; ++i) {
+            if (flags[i] & shortBit) {
+                const int delta = static_cast<int>(read.U(cursor++, 1));
+                value += (flags[i] & sameBit) ? delta : -delta;
+            } else if (!(flags[i] & sameBit)) {
+                value += read.S16(cursor);
+                cursor += 2;
+            }
+            (axis == 0 ? outline[i].x : outline[i].y) = value;
+        }
+    }
+    if (read.bad || ends.empty() || ends.back() + 1 != points)
+        return false;
+    const double step = font.unitsPerEm / 100.0;
+    size_t first = 0;
+    for (unsigned last : ends) {
+        if (last < first || last >= points)
+            return false;
+        const size_t n = last - first + 1;
+        const auto on = [&](size_t k) { return (flags[first + k % n] & 1) != 0; };
+        const auto point = [&](size_t k) { return outline[first + k % n]; };
+        const auto middle = [](OutlinePoint a, OutlinePoint b) { return OutlinePoint{(a.x + b.x) / 2, (a.y + b.y) / 2}; };
+        // Start on a point on the curve (or between two off ones).
+        size_t s = 0;
+        while (s < n && !on(s))
+            ++s;
+        OutlinePoint begin = s < n ? point(s) : middle(point(0), point(1));
+        if (s == n)
+            s = 0;
+        std::vector<OutlinePoint> contour{begin};
+        OutlinePoint current = begin;
+        for (size_t k = 1; k <= n; ++k) {
+            const size_t i = s + k;
+            if (on(i)) {
+                current = point(i);
+                contour.push_back(current);
+                continue;
+            }
+            const OutlinePoint control = point(i);
+            const OutlinePoint to = on(i + 1) ? point(i + 1) : middle(control, point(i + 1));
+            const double length = std::abs(control.x - current.x) + std::abs(control.y - current.y) +
+                                  std::abs(to.x - control.x) + std::abs(to.y - control.y);
+            // At most 64 pieces, however far a damaged font throws its points.
+            const int pieces = std::clamp(static_cast<int>(length / step), 2, 64);
+            for (int p = 1; p <= pieces; ++p) {
+                const double t = static_cast<double>(p) / pieces;
+                const double u = 1 - t;
+                contour.push_back({u * u * current.x + 2 * u * t * control.x + t * t * to.x,
+                                   u * u * current.y + 2 * u * t * control.y + t * t * to.y});
+            }
+            current = to;
+            if (on(i + 1))
+                ++k;
+        }
+        contours.push_back(contour);
+        first = last + 1;
     }
     return true;
 }

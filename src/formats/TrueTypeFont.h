@@ -6,6 +6,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 struct TrueTypeFont {
     std::string bytes;        // the whole font file, embedded as it is
@@ -21,9 +22,28 @@ struct TrueTypeFont {
     // U+0000..U+00FF; 0 where the font has no glyph.
     std::array<int, 256> widths{};
 
+    // The glyph of each of those characters, 0 for none.
+    std::array<unsigned, 256> glyphs{};
+    // Where the glyph outlines stand in bytes (0 length: none).
+    size_t locaOffset = 0;
+    size_t glyfOffset = 0;
+    size_t glyfLength = 0;
+    bool longOffsets = false;
+
     // The width of a Latin-1 text at size points.
     double TextWidth(const std::string& latin1, double size) const;
 };
+
+// A point of an outline in font units, y up.
+struct OutlinePoint {
+    double x = 0;
+    double y = 0;
+};
+
+// The closed contours of a character's glyph, its quadratic curves cut into
+// short lines (about a hundredth of an em); false for a glyph made of other
+// glyphs or a damaged one, empty for a blank one.
+bool GlyphContours(const TrueTypeFont& font, unsigned char code, std::vector<std::vector<OutlinePoint>>& contours);
 
 // Reads a font from its file's bytes; false with a reason in error when
 // they are not a TrueType font with the tables above.

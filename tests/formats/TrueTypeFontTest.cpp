@@ -75,4 +75,28 @@ TEST(TrueTypeFont, DamagedFontIsReadWithinItsBytes)
         ParseTrueTypeFont(damaged, font, error);
     }
     EXPECT_FALSE(ParseTrueTypeFont("OTTO" + whole.substr(4), font, error)) << "a CFF font is not TrueType";
+
+    // Outlines: the digits' glyphs with bytes overwritten, and the font cut
+    // inside its glyph table.
+    TrueTypeFont good;
+    ASSERT_TRUE(ParseTrueTypeFont(whole, good, error));
+    std::vector<std::vector<OutlinePoint>> contours;
+    ASSERT_TRUE(GlyphContours(good, '8', contours));
+    EXPECT_EQ(contours.size(), 3u) << "an 8 is one outer and two inner contours";
+    ASSERT_TRUE(GlyphContours(good, ' ', contours));
+    EXPECT_TRUE(contours.empty()) << "a blank has no contour";
+    for (int round = 0; round < 300; ++round) {
+        TrueTypeFont damaged = good;
+        for (int k = 0; k < 6; ++k) {
+            state = state * 1103515245u + 12345u;
+            const size_t at = damaged.glyfOffset + (state >> 8) % damaged.glyfLength;
+            damaged.bytes[at] = static_cast<char>(state >> 24);
+        }
+        for (char digit = '0'; digit <= '9'; ++digit)
+            GlyphContours(damaged, static_cast<unsigned char>(digit), contours);
+    }
+    TrueTypeFont cut = good;
+    cut.bytes.resize(good.glyfOffset + good.glyfLength / 3);
+    for (char digit = '0'; digit <= '9'; ++digit)
+        GlyphContours(cut, static_cast<unsigned char>(digit), contours);
 }
