@@ -7,7 +7,7 @@
 #include "cli/ShownText.h"
 #include "formats/BoardPicture.h"
 #include "io/WholeFile.h"
-#include "model/BoardLine.h"
+#include "formats/BoardLine.h"
 
 namespace {
 
