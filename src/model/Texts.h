@@ -113,5 +113,10 @@ inline constexpr char kMenuRotate90[] = "90\u00B0 rotation";
 inline constexpr char kMenuMirror[] = "Mirror";
 inline constexpr char kMenuDiagonal[] = "Diagonal";
 inline constexpr char kMenuNoSymmetry[] = "None";
+inline constexpr char kMenuPrint[] = "&Print...";
+inline constexpr char kMenuExportPdf[] = "Export &PDF...";
+inline constexpr char kMenuCopyBoardImage[] = "Copy board as image";
+// The alert of an Export PDF whose file could not be written.
+inline constexpr char kExportPdfFailed[] = "Export PDF: the file could not be written.";
 
 }  // namespace text

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QByteArray>
 #include <QIcon>
 #include <functional>
 #include <string>
@@ -22,6 +23,8 @@
 class CMyImages;
 class QAction;
 class QMenu;
+class QPaintDevice;
+class QPainter;
 class QPushButton;
 
 class CKavletDlg : public QDialog, public DialogControls {
@@ -77,6 +80,10 @@ private Q_SLOTS:
     // KavletDlgHistory.cpp.
     void undo();
     void redo();
+    // KavletDlgPrint.cpp: the board on paper and as a picture.
+    void printBoard();
+    void exportPdf();
+    void copyBoardImage();
 
 private:
     // KavletDlgLayout.cpp: the controls in tab order, at their places.
@@ -96,6 +103,11 @@ private:
     // KavletDlgHints.cpp: the hint's actions and the Generate by level menu.
     void createHintActions();
     void addHintItems(QMenu& menu);
+    // KavletDlgPrint.cpp: Print, Export PDF, Copy board as image.
+    void createPrintActions();
+    void addPrintItems(QMenu& menu);
+    void paintBoardPage(QPainter& painter, const QPaintDevice& device);
+    QByteArray boardPagePdf();
     void updateActions();
     bool isEditBoxFocused() const;
 
@@ -150,5 +162,8 @@ private:
         QAction* applyHint = nullptr;
         QAction* rate = nullptr;
         QAction* candidates = nullptr;
+        QAction* print = nullptr;
+        QAction* exportPdf = nullptr;
+        QAction* copyImage = nullptr;
     } m_actions;
 };

@@ -81,6 +81,7 @@ void CKavletDlg::createActions()
                           &CKavletDlg::showHelp);
     m_actions.about = make(Text(text::kMenuAbout), {}, &CKavletDlg::showAbout);
     createHintActions();
+    createPrintActions();
     updateActions();
 }
 
@@ -121,11 +122,13 @@ void CKavletDlg::contextMenuEvent(QContextMenuEvent* event)
     menu.setSeparatorsCollapsible(false);
     menu.addActions({m_actions.undo, m_actions.redo});
     menu.addSeparator();
-    menu.addActions({m_actions.copy, m_actions.paste});
+    menu.addActions({m_actions.copy, m_actions.copyImage, m_actions.paste});
     menu.addSeparator();
     menu.addActions({m_actions.check, m_actions.showSolution});
     menu.addSeparator();
     menu.addActions({m_actions.load, m_actions.save, m_actions.clear, m_actions.solve, m_actions.generate});
+    menu.addSeparator();
+    addPrintItems(menu);
     menu.addSeparator();
     addHintItems(menu);
     // The About entry stays last, after its separator.

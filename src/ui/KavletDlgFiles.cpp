@@ -66,6 +66,21 @@ bool KavletFileChooser::ChooseFileToSave(std::string& path)
     return true;
 }
 
+bool KavletFileChooser::ChoosePdfToWrite(std::string& path)
+{
+    throttle_.PushTexts();
+    QFileDialog dialog(parent_, QStringLiteral("Export PDF"));
+    SetUp(dialog, {QStringLiteral("PDF (*.pdf) (*.pdf)")});
+    dialog.setDefaultSuffix(QStringLiteral("pdf"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return false;
+    path = LocalPath(dialog.selectedFiles().constFirst());
+    return true;
+}
+
 bool KavletFileChooser::ConfirmReplace(const std::string& path)
 {
     throttle_.PushTexts();

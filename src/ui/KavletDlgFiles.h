@@ -17,6 +17,9 @@ public:
     bool ChooseFilesToLoad(std::vector<std::string>& paths) override;
     bool ChooseFileToSave(std::string& path) override;
     bool ConfirmReplace(const std::string& path) override;
+    // The PDF file for Export PDF (".pdf" added to a name without one);
+    // false when the user cancelled. Replacing is asked by ConfirmReplace.
+    bool ChoosePdfToWrite(std::string& path);
 
 private:
     QWidget* parent_;

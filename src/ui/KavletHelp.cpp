@@ -34,6 +34,9 @@ constexpr KeyLine kKeys[] = {
     {"Ctrl+Z", "Undo the last change of the board; at start, bring back the last board"},
     {"Ctrl+Shift+Z, Ctrl+Y", "Redo"},
     {"Ctrl+C, Ctrl+V", "Copy and paste the board as one line of text"},
+    {"Ctrl+Shift+C", "Copy board as image: its picture and its line of text together"},
+    {"Ctrl+P", "Print: a preview of the board's page, then the system's print dialog"},
+    {"Ctrl+Shift+P", "Export PDF: the same page written to a PDF file"},
     {"F1", "this help"},
     {"Escape, Exit", "close Kavlet; Enter in an edit box does too"},
 };

@@ -458,12 +458,13 @@ void tst_KavletEntry::contextMenuShowsTheBoardCommands()
     };
 
     QList<Item> items = open(QString());
-    const QStringList texts = {"&Undo", "&Redo", "-", "&Copy board", "&Paste board", "-",
+    const QStringList texts = {"&Undo", "&Redo", "-", "&Copy board", "Copy board as image", "&Paste board", "-",
                                "Chec&k puzzle", "Show &solution", "-", "&Load...", "Sa&ve...", "Cl&ear",
-                               "&GO - Solve", "Ge&nerate", "-", "&Hint", "Apply hint", "&Rate puzzle",
+                               "&GO - Solve", "Ge&nerate", "-", "&Print...", "Export &PDF...", "-", "&Hint", "Apply hint", "&Rate puzzle",
                                "Show &candidates", "Generate by &level", "-", "Keys and comman&ds...", "&About Kavlet..."};
-    const QStringList keys = {"Ctrl+Z", "Ctrl+Shift+Z", "", "Ctrl+C", "Ctrl+V", "", "Ctrl+K", "Ctrl+Shift+K", "",
-                              "Ctrl+O", "Ctrl+S", "Ctrl+N", "F5", "Ctrl+G", "", "Ctrl+H", "Ctrl+Shift+H", "Ctrl+R",
+    const QStringList keys = {"Ctrl+Z", "Ctrl+Shift+Z", "", "Ctrl+C", "Ctrl+Shift+C", "Ctrl+V", "", "Ctrl+K",
+                              "Ctrl+Shift+K", "", "Ctrl+O", "Ctrl+S", "Ctrl+N", "F5", "Ctrl+G", "", "Ctrl+P",
+                              "Ctrl+Shift+P", "", "Ctrl+H", "Ctrl+Shift+H", "Ctrl+R",
                               "Ctrl+M", "", "", "F1", ""};
     QCOMPARE(items.size(), texts.size());
     for (int i = 0; i < items.size(); ++i) {
@@ -472,7 +473,7 @@ void tst_KavletEntry::contextMenuShowsTheBoardCommands()
     }
     QVERIFY(!items[0].enabled);
     QVERIFY(!items[1].enabled);
-    QVERIFY(items[3].enabled && items[4].enabled);
+    QVERIFY(items[3].enabled && items[4].enabled && items[5].enabled);
 
     QTest::mouseClick(Cell(dialog, 0, 0), Qt::LeftButton);
     items = open("&Undo");
