@@ -6,9 +6,11 @@
 #include <thread>
 
 #include "cli/DejaVuFonts.h"
+#include "cli/GradedGenerateSubcommand.h"
 #include "cli/PuzzleLines.h"
 #include "generator/GradedGenerator.h"
 #include "io/WholeFile.h"
+#include "logic/Levels.h"
 #include "logic/Rating.h"
 #include "formats/BoardLine.h"
 #include "model/Texts.h"
@@ -24,6 +26,8 @@ struct Entry {
     bool seedKnown = false;
     bool rated = false;        // made by the generator, which rated it already
     Rating rating;
+    bool erKnown = false;      // made by ER, which the generator rated too
+    int erTenths = 0;
 };
 
 void Complain(const std::string& text)
@@ -71,11 +75,7 @@ bool MakeEntries(const PrintOptions& options, std::vector<Entry>& entries, int t
 {
     GradedRequest request;
     ParseSymmetry(options.symmetry, request.symmetry);
-    const char* const levels[] = {"easy", "medium", "hard", "fiendish", "diabolical"};
-    for (int i = 0; i < 5; ++i) {
-        if (options.level == levels[i])
-            request.target.level = static_cast<Level>(i);
-    }
+    request.target = options.target;
     entries.assign(static_cast<size_t>(options.count), Entry());
     std::vector<char> found(entries.size(), 0);
     std::atomic<size_t> next{0};
@@ -89,6 +89,8 @@ bool MakeEntries(const PrintOptions& options, std::vector<Entry>& entries, int t
             entries[i].seedKnown = true;
             entries[i].rated = true;
             entries[i].rating = made.rating;
+            entries[i].erKnown = request.target.bySe;
+            entries[i].erTenths = made.se.erTenths;
             found[i] = made.found;
         }
     };
@@ -129,6 +131,8 @@ std::vector<BookPuzzle> Solve(const std::vector<Entry>& entries, int threads)
             } else {
                 const Rating rating = entry.rated ? entry.rating : RatePuzzle(entry.puzzle);
                 level = std::string(LevelName(rating.level)) + " " + text::TenthsText(rating.scoreTenths);
+                if (entry.erKnown)
+                    level += kMiddleDot + std::string("ER ") + text::TenthsText(entry.erTenths);
             }
             const long long number = static_cast<long long>(i) + 1;
             page.label = GridLabel(number, level, entry.seed, entry.seedKnown);
@@ -169,12 +173,16 @@ CLI::App* AddPrintCommand(CLI::App& app, PrintOptions& options)
     print->add_option("--level", options.level,
                       "Print new puzzles of a level instead: easy, medium, hard, fiendish or diabolical")
         ->check(CLI::IsMember({"easy", "medium", "hard", "fiendish", "diabolical"}));
+    print->add_option("--er", options.er,
+                      "Print new puzzles of a Sudoku Explainer ER range instead, such as 8.0-8.9, or one ER")
+        ->type_name("MIN-MAX")
+        ->excludes("--level");
     print->add_option("--symmetry", options.symmetry,
-                      "With --level: none, rotate180 (default), rotate90, mirror or diagonal")
+                      "With --level or --er: none, rotate180 (default), rotate90, mirror or diagonal")
         ->check(CLI::IsMember({"none", "rotate180", "rotate90", "mirror", "diagonal"}));
-    print->add_option("--seed", options.seed, "With --level: the first seed")
+    print->add_option("--seed", options.seed, "With --level or --er: the first seed")
         ->check(CLI::Range(static_cast<long long>(INT_MIN), static_cast<long long>(INT_MAX)));
-    print->add_option("--count", options.count, "With --level: how many puzzles (default 1)")
+    print->add_option("--count", options.count, "With --level or --er: how many puzzles (default 1)")
         ->check(CLI::PositiveNumber);
     print->add_option("FILE", options.files,
                       "Files of puzzles, one a line, or a seed, a tab and a puzzle (default or \"-\": standard input)");
@@ -183,16 +191,30 @@ CLI::App* AddPrintCommand(CLI::App& app, PrintOptions& options)
 
 void CheckPrintChoice(const CLI::App& print, PrintOptions& options)
 {
-    if (options.level.empty()) {
+    if (options.level.empty() && options.er.empty()) {
         for (const char* name : {"--symmetry", "--seed", "--count"}) {
             if (print.count(name) != 0)
-                throw CLI::ValidationError(name, "needs --level");
+                throw CLI::ValidationError(name, "needs --level or --er");
         }
     } else {
+        const char* made = options.level.empty() ? "--er" : "--level";
         if (!options.files.empty())
-            throw CLI::ValidationError("--level", "makes the puzzles: no FILE with it");
+            throw CLI::ValidationError(made, "makes the puzzles: no FILE with it");
         if (print.count("--seed") == 0)
-            throw CLI::RequiredError("--seed (with --level)");
+            throw CLI::RequiredError(std::string("--seed (with ") + made + ")");
+        if (!options.level.empty()) {
+            ParseLevelWord(options.level, options.target.level);
+        } else {
+            const size_t dash = options.er.find('-');
+            const std::string low = dash == std::string::npos ? options.er : options.er.substr(0, dash);
+            const std::string high = dash == std::string::npos ? options.er : options.er.substr(dash + 1);
+            options.target.bySe = true;
+            if (!ParseTenths(low, options.target.minTenths) || !ParseTenths(high, options.target.maxTenths) ||
+                options.target.minTenths > options.target.maxTenths)
+                throw CLI::ValidationError("--er", "\"" + options.er + "\" is not MIN-MAX with MIN <= MAX, such as 8.0-8.9");
+            if (!TargetReachable(options.target))
+                throw CLI::ValidationError("--er", "no ER lies in " + options.er);
+        }
         if (options.seed + (options.count - 1) > INT_MAX)
             throw CLI::ValidationError("--count", "the last seed would pass " + std::to_string(INT_MAX));
     }
@@ -240,7 +262,7 @@ int RunPrint(const CommonOptions& common, const PrintOptions& options)
     if (!LoadDejaVuFonts(regular, bold))
         return 1;
     std::vector<Entry> entries;
-    const bool good = options.level.empty() ? ReadEntries(options.files, entries)
+    const bool good = options.level.empty() && options.er.empty() ? ReadEntries(options.files, entries)
                                             : MakeEntries(options, entries, common.threads);
     if (!good) {
         Complain("no PDF written");

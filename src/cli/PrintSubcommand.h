@@ -11,14 +11,18 @@
 
 #include "cli/CommonOptions.h"
 #include "formats/PuzzleBook.h"
+#include "generator/GradedGenerator.h"
 
 struct PrintOptions {
     std::vector<std::string> files;
     std::string output;          // -o; "-" for standard output
     bool force = false;          // write over an existing output
     BookSettings book;
-    // Made instead of read: a level given, the seeds seed .. seed + count - 1.
+    // Made instead of read: a level or an ER range given, the seeds
+    // seed .. seed + count - 1.
     std::string level;
+    std::string er;              // "MIN-MAX" of Sudoku Explainer's ER, or one ER
+    GradeTarget target;          // of the above, set by CheckPrintChoice
     std::string symmetry = "rotate180";
     long long seed = 0;
     long long count = 1;
@@ -41,5 +45,6 @@ int RunPrint(const CommonOptions& common, const PrintOptions& options);
 // of --with-rating) is passed over. False when it is neither.
 bool ReadPrintLine(const std::string& text, Luach& puzzle, long long& seed, bool& seedKnown);
 
-// The label under a grid: "No. 12 · Hard 4.2 · seed 42".
+// The label under a grid: "No. 12 · Hard 4.2 · seed 42" (with an ER after
+// the score when it is known: "Diabolical 8.2 · ER 8.3").
 std::string GridLabel(long long number, const std::string& levelAndScore, long long seed, bool seedKnown);

@@ -204,27 +204,44 @@ TEST(CliPrint, LabelsNameNumberLevelScoreAndSeed)
     }
 }
 
-// --level makes the puzzles generate --level makes from the same seeds,
-// each labelled with its seed.
-TEST(CliPrint, LevelPrintsTheGeneratedPuzzlesWithTheirSeeds)
+// --level and --er make the puzzles generate makes with the same options
+// and seeds, each labelled with its seed (and its ER when made by ER).
+TEST(CliPrint, LevelOrErPrintsTheGeneratedPuzzlesWithTheirSeeds)
 {
+    struct Case {
+        std::vector<std::string> made;  // the options that make the puzzles
+        std::string label;              // in every label, after "No. N · "
+    };
+    const std::vector<Case> cases = {
+        {{"--level", "medium", "--symmetry", "mirror"}, "Medium "},
+        {{"--er", "7.0-7.5"}, " \xC2\xB7 ER 7."},
+    };
     ScopedWorkDir dir;
-    const CliResult made = RunCli({"generate", "-q", "--level", "medium", "--symmetry", "mirror", "--seed", "7",
-                                   "--count", "3"});
-    ASSERT_EQ(made.status, 0);
-    const std::vector<std::string> puzzles = Lines(made.out);
-    ASSERT_EQ(puzzles.size(), 3u);
-    const CliResult result = RunCli({"print", "-q", "--level", "medium", "--symmetry", "mirror", "--seed", "7",
-                                     "--count", "3", "--per-page", "6", "--answers", "none", "-o", "book.pdf"});
-    ASSERT_EQ(result.status, 0) << result.err;
-    const std::vector<std::vector<PdfWord>> pages = PdfWords("book.pdf");
-    ASSERT_EQ(pages.size(), 1u);
-    const std::string text = PdfLayoutText("book.pdf", 1);
-    for (size_t i = 0; i < 3; ++i) {
-        const GridPlace grid = PuzzlePlace(Settings(6), static_cast<int>(i));
-        EXPECT_EQ(DigitsInGrid(pages[0], grid.left, grid.top, grid.size), puzzles[i]);
-        EXPECT_NE(text.find("No. " + std::to_string(i + 1) + " \xC2\xB7 Medium "), std::string::npos) << text;
-        EXPECT_NE(text.find("seed " + std::to_string(7 + i)), std::string::npos) << text;
+    for (const Case& c : cases) {
+        std::vector<std::string> generate = {"generate", "-q", "--seed", "7", "--count", "3"};
+        generate.insert(generate.end(), c.made.begin(), c.made.end());
+        const CliResult made = RunCli(generate);
+        ASSERT_EQ(made.status, 0) << made.err;
+        const std::vector<std::string> puzzles = Lines(made.out);
+        ASSERT_EQ(puzzles.size(), 3u);
+        std::filesystem::remove("book.pdf");
+        std::vector<std::string> print = {"print", "-q", "--seed", "7", "--count", "3", "--per-page", "6",
+                                          "--answers", "none", "-o", "book.pdf"};
+        print.insert(print.end(), c.made.begin(), c.made.end());
+        const CliResult result = RunCli(print);
+        ASSERT_EQ(result.status, 0) << result.err;
+        const std::vector<std::vector<PdfWord>> pages = PdfWords("book.pdf");
+        ASSERT_EQ(pages.size(), 1u);
+        const std::string text = PdfLayoutText("book.pdf", 1);
+        for (size_t i = 0; i < 3; ++i) {
+            const GridPlace grid = PuzzlePlace(Settings(6), static_cast<int>(i));
+            EXPECT_EQ(DigitsInGrid(pages[0], grid.left, grid.top, grid.size), puzzles[i]) << c.made[0];
+            const size_t at = text.find("No. " + std::to_string(i + 1) + " \xC2\xB7 ");
+            ASSERT_NE(at, std::string::npos) << text;
+            const std::string label = text.substr(at, text.find("seed " + std::to_string(7 + i), at) - at);
+            EXPECT_NE(label.find(c.label), std::string::npos) << label;
+            EXPECT_LT(label.size(), 60u) << "the seed " << 7 + i << " ends the label: " << label;
+        }
     }
 }
 
@@ -315,6 +332,9 @@ TEST(CliPrint, FailuresLeaveNoFile)
         {{"print", "-o", "out/a.pdf", "--seed", "4", "good.txt"}, 2, "--seed", "out/a.pdf"},
         {{"print", "-o", "out/a.pdf", "--level", "easy", "good.txt"}, 2, "--level", "out/a.pdf"},
         {{"print", "-o", "out/a.pdf", "--level", "easy"}, 2, "--seed", "out/a.pdf"},
+        {{"print", "-o", "out/a.pdf", "--level", "easy", "--er", "7.0", "--seed", "1"}, 2, "--er", "out/a.pdf"},
+        {{"print", "-o", "out/a.pdf", "--er", "7.5-7.0", "--seed", "1"}, 2, "--er", "out/a.pdf"},
+        {{"print", "-o", "out/a.pdf", "--er", "many", "--seed", "1"}, 2, "--er", "out/a.pdf"},
         {{"print", "-o", "out/a.pdf", "bad.txt"}, 1,
          "kavlet-cli: bad.txt:2: not a puzzle\nkavlet-cli: bad.txt:4: not a puzzle\nkavlet-cli: no PDF written\n",
          "out/a.pdf"},
