@@ -53,6 +53,23 @@ const Tables& TheTables()
 const Tables& kTables = TheTables();
 
 int Count(unsigned mask) { return SeCount(mask); }
+
+// The masks of nine bits with degree bits set, in rising order (the order
+// the sets and fish are tried in).
+struct Combinations {
+    std::vector<unsigned> of[10];
+    Combinations()
+    {
+        for (unsigned mask = 0; mask < 512; ++mask)
+            of[SeCount(mask)].push_back(mask);
+    }
+};
+
+const std::vector<unsigned>& MasksOf(int degree)
+{
+    static const Combinations combinations;
+    return combinations.of[degree];
+}
 int Lowest(unsigned mask) { return __builtin_ctz(mask); }
 int CellAt(int house, int index) { return kTables.cells[house][index]; }
 
@@ -237,9 +254,7 @@ bool HiddenSets(const CandidateGrid& grid, int degree, bool direct, SeHint& hint
             const int empty = SeEmptyCells(grid, house);
             if (!(empty > degree * 2 || (direct && empty > degree)))
                 continue;
-            for (unsigned values = 0; values < 512; ++values) {
-                if (Count(values) != degree)
-                    continue;
+            for (unsigned values : MasksOf(degree)) {
                 unsigned common = 0;
                 bool ok = true;
                 for (unsigned v = values; v && ok; v &= v - 1) {
@@ -310,9 +325,7 @@ bool SeNakedSet(const CandidateGrid& grid, int degree, SeHint& hint)
             const int house = HouseOf(kind, i);
             if (SeEmptyCells(grid, house) < degree * 2)
                 continue;
-            for (unsigned indexes = 0; indexes < 512; ++indexes) {
-                if (Count(indexes) != degree)
-                    continue;
+            for (unsigned indexes : MasksOf(degree)) {
                 unsigned common = 0;
                 bool ok = true;
                 for (unsigned x = indexes; x && ok; x &= x - 1) {
@@ -350,9 +363,7 @@ bool SeFish(const CandidateGrid& grid, int degree, SeHint& hint)
     // Columns as the base first, then rows.
     for (int baseKind : {2, 1}) {
         const int coverKind = baseKind == 2 ? 1 : 2;
-        for (unsigned base = 0; base < 512; ++base) {
-            if (Count(base) != degree)
-                continue;
+        for (unsigned base : MasksOf(degree)) {
             for (int digit = 1; digit <= 9; ++digit) {
                 if (placed[digit] + degree * 2 > 9)
                     continue;
