@@ -5,7 +5,11 @@
 #     scripts/behaviour-record.sh build/src/cli/kavlet-cli before/
 #     ... change, rebuild ...
 #     scripts/behaviour-record.sh build/src/cli/kavlet-cli after/ && diff -r before after
-# Traces are kept as checksums; everything else as the output itself.
+# Traces are kept as checksums; everything else as the output itself. The
+# runs take their files by names relative to a scratch folder, so no message
+# holds a path that differs between records; GO - Solve seeds its guesses
+# from the clock, so where faketime is installed (Debian's faketime) every
+# run sees the same moment, and the solve record repeats exactly.
 set -euo pipefail
 cli=$(realpath "$1")
 out=$2
@@ -16,6 +20,9 @@ out=$(realpath "$out")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
+clock=()
+command -v faketime >/dev/null 2>&1 && clock=(faketime -f '2027-01-01 00:00:00')
+
 sample() { head -n "$2" "$data/$1"; }
 sample qqwing_any_2000.txt 300 > "$work/any.txt"
 sample 17clue_2000.txt 200 > "$work/17.txt"
@@ -25,16 +32,18 @@ cat "$work/any.txt" "$work/17.txt" "$work/hard.txt" > "$work/all.txt"
 run() { # NAME ARGS...: standard output, standard error and status of one run
     local name=$1; shift
     set +e
-    "$cli" "$@" > "$out/$name.out" 2> "$out/$name.err"
+    (cd "$work" && "${clock[@]}" "$cli" "$@" > "$out/$name.out" 2> "$out/$name.err")
     echo $? > "$out/$name.status"
     set -e
 }
 
-run check check -q --solution "$work/all.txt"
-run rate rate -q "$work/all.txt"
-run rate-explain rate -q --explain "$work/any.txt" "$work/17.txt"
+run check check -q --solution all.txt
+run rate rate -q all.txt
+run rate-explain rate -q --explain any.txt 17.txt
+run rate-se rate --se -q --explain any.txt 17.txt hard.txt
+run search search -q --seed 4 --steps 300 any.txt
 mkdir -p "$work/traces"
-run solve solve -q --trace-dir "$work/traces" "$work/any.txt" "$work/hard.txt"
+run solve solve -q --trace-dir traces any.txt hard.txt
 (cd "$work/traces" && find . -type f -print0 | sort -z | xargs -0 sha256sum) > "$out/solve-traces.sha256"
 for mode in unique multiple; do
     run "generate-$mode" generate -q --mode "$mode" --seed 1000 --count 40 --with-seed
@@ -49,7 +58,7 @@ done
 run generate-score generate -q --score 4.2-4.6 --seed 7 --count 3 --with-seed --with-rating
 # Bad input and usage
 printf '123\n%s\n' "$(head -n 1 "$work/any.txt")" > "$work/bad.txt"
-run bad-line check -q "$work/bad.txt"
+run bad-line check -q bad.txt
 run usage-none
 run usage-unknown frobnicate
 run usage-seed generate --seed abc
