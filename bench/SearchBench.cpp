@@ -26,7 +26,6 @@ namespace {
 
 constexpr int kSeeds = 4;
 constexpr int kStartsPerSeed = 4;
-constexpr long long kRoundSteps = 512;
 
 double CpuSeconds()
 {
@@ -69,7 +68,7 @@ Tally Search(double budget, int minEr)
         NeighbourhoodSearch search(settings, SearchGrade, starts);
         const auto late = [end] { return CpuSeconds() >= end; };
         std::vector<SearchFind> finds;
-        while (!late() && search.Round(kRoundSteps, inLine, late, finds) > 0) {
+        for (int round = 0; !late() && search.Round(SearchRoundSteps(round), inLine, late, finds) > 0; ++round) {
         }
         for (const SearchFind& find : finds) {
             Check(find.puzzle, find.grade, minEr, tally);

@@ -26,9 +26,6 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// Steps a round: enough that the threads share them evenly, few enough that
-// the pool takes in what they found soon.
-constexpr long long kRoundSteps = 512;
 
 // A decimal number, digits only, from lo to hi.
 long long DecimalOption(const std::string& name, const std::string& text, long long lo, long long hi)
@@ -245,8 +242,9 @@ int RunSearch(const CommonOptions& common, const SearchOptions& options)
     long long written = 0;
     bool outputFailed = false;
     std::vector<SearchFind> finds;
+    int rounds = 0;
     while (!stop() && !outputFailed && (options.mostFinds == 0 || written < options.mostFinds)) {
-        long long steps = kRoundSteps;
+        long long steps = SearchRoundSteps(rounds++);
         if (options.mostSteps > 0)
             steps = std::min(steps, options.mostSteps - search.StepsDone());
         if (steps <= 0)

@@ -24,6 +24,13 @@ unsigned int StepSeed(unsigned long long runSeed, long long step)
     return static_cast<unsigned int>(Mixed(Mixed(runSeed) ^ static_cast<unsigned long long>(step)));
 }
 
+long long SearchRoundSteps(int round)
+{
+    constexpr long long kFirst = 512;
+    constexpr int kDoublings = 4;
+    return kFirst << (round < kDoublings ? round : kDoublings);
+}
+
 int StartSeed(unsigned long long runSeed, int index)
 {
     return static_cast<int>(StepSeed(runSeed, -1 - static_cast<long long>(index)) & 0x7FFFFFFFu);

@@ -91,6 +91,12 @@ private:
     long long graded_ = 0;
 };
 
+// The steps of round number round (from 0) of a run: the first rounds
+// short, so that the pool soon takes in what they found while it climbs
+// from the starts; later ones long (8192), so that a round's slowest
+// ratings keep few threads waiting at its end.
+long long SearchRoundSteps(int round);
+
 // The seed of the program's random generator for one step of a run.
 unsigned int StepSeed(unsigned long long runSeed, long long step);
 
