@@ -11,17 +11,6 @@ namespace {
 
 constexpr Notation kDialogNotation = Notation::Board;
 
-// The message box holds one line: the steps of a hint follow each other.
-std::string OneLine(const Hint& hint)
-{
-    std::string text = HintSteps(hint, kDialogNotation);
-    if (hint.outcome != Hint::Outcome::Step)
-        return text;
-    for (size_t at = text.find('\n'); at != std::string::npos; at = text.find('\n', at))
-        text.replace(at, 1, "; ");
-    return text::HintText(text);
-}
-
 // The parts of stage 2: proving cells first, so that a cell that also
 // loses a candidate or gets the digit shows that instead.
 void MarkParts(const Hint& hint, HintShown& shown)
@@ -68,7 +57,7 @@ HintShown OnHint(DialogControls& dialog, const HintInputs& memory, int stage)
         return shown;
     }
     const Hint hint = MakeHint(board, memory.typed, memory.known);
-    dialog.Message().SetText(stage < 2 ? HintFirstStage(hint, kDialogNotation) : OneLine(hint));
+    dialog.Message().SetText(stage < 2 ? HintFirstStage(hint, kDialogNotation) : HintShort(hint, kDialogNotation));
     return Shown(hint, stage);
 }
 
@@ -82,7 +71,7 @@ HintShown OnApplyHint(DialogControls& dialog, const HintInputs& memory)
     }
     const Hint hint = MakeHint(board, memory.typed, memory.known);
     HintShown shown = Shown(hint, 2);
-    dialog.Message().SetText(OneLine(hint));
+    dialog.Message().SetText(HintShort(hint, kDialogNotation));
     if (hint.outcome != Hint::Outcome::Step || hint.placement.cell < 0) {
         shown.placement = CellDigit{-1, 0};
         return shown;

@@ -34,8 +34,9 @@ struct HintInputs {
 };
 
 // Stage 1 names the technique and the house; stage 2 says the whole step
-// and points at its cells. The message box says the stage, the steps of
-// the second on one line.
+// and points at its cells. The message box, one line, says the first
+// stage, or the second in short ("Hint: hidden single in column C."); the
+// whole stage is the panel's text.
 HintShown OnHint(DialogControls& dialog, const HintInputs& memory, int stage);
 
 // Places the digit the next step leads to, as a cell step writes it (" 5"),

@@ -136,7 +136,7 @@ void Session::ShowSolution()
     looks_.SetAmbiguous(check.ambiguous);
 }
 
-void Session::ApplyHint()
+HintShown Session::ApplyHint()
 {
     const Luach board = GridValues(dialog_.Cells());
     HintShown shown;
@@ -145,6 +145,7 @@ void Session::ApplyHint()
         hints_.Told(board, shown.eliminations);
         hints_.Typed(shown.placement.cell, 0);  // a hint's digit is no typed one
     }
+    return shown;
 }
 
 void Session::Undo()

@@ -49,7 +49,8 @@ public:
     void Paste(const std::string& text);
     void Check();
     void ShowSolution();
-    void ApplyHint();
+    // Says what it placed as Hint says its second stage.
+    HintShown ApplyHint();
     void Undo();
     void Redo();
     bool CanUndo() const { return history_.CanUndo(); }

@@ -28,6 +28,7 @@ CKavletDlg::CKavletDlg(QWidget* parent)
     createActions();
     initDialog();
     nameControls();
+    restoreHintPanel();
     applyCellStyle();
     m_session.FollowBoard();
     drawLooks();
@@ -128,6 +129,11 @@ void CKavletDlg::Alert(const std::string& text)
 
 void CKavletDlg::keyPressEvent(QKeyEvent* event)
 {
+    // Esc closes the hint panel first, and only then the dialog.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier && hintPanelOpen()) {
+        closeHintPanel();
+        return;
+    }
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     if (!enter || (event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
         QDialog::keyPressEvent(event);

@@ -25,6 +25,7 @@ class QAction;
 class QMenu;
 class QPaintDevice;
 class QPainter;
+class QPlainTextEdit;
 class QPushButton;
 
 class CKavletDlg : public QDialog, public DialogControls {
@@ -102,6 +103,14 @@ private:
     void createActions();
     // KavletDlgHints.cpp: the hint's actions and the Generate by level menu.
     void createHintActions();
+    // KavletDlgHintPanel.cpp: the panel beside the board that tells a hint
+    // in full; open or closed as it was when Kavlet last closed.
+    void restoreHintPanel();
+    bool hintPanelOpen() const;
+    void openHintPanel();
+    // Puts text in the panel, opening it first when open asks for that.
+    void tellInHintPanel(const std::string& text, bool open);
+    void closeHintPanel();
     void addHintItems(QMenu& menu);
     // KavletDlgPrint.cpp: Print, Export PDF, Copy board as image.
     void createPrintActions();
@@ -141,6 +150,8 @@ private:
     CellColours m_cellColours;
     Session m_session{*this};
     QMenu* m_levelMenu = nullptr;
+    QWidget* m_hintPanel = nullptr;  // while the hint panel is open
+    QPlainTextEdit* m_hintText = nullptr;
     // Qt reports focus changes while the widgets go, after the members.
     QMetaObject::Connection m_focusWatch;
 

@@ -104,12 +104,17 @@ void CKavletDlg::addHintItems(QMenu& menu)
 
 void CKavletDlg::hint()
 {
-    perform([this] { m_session.Hint(); });
+    HintShown shown;
+    perform([this, &shown] { shown = m_session.Hint(); });
+    tellInHintPanel(shown.panel.empty() ? m_message.GetText() : shown.panel, true);
 }
 
 void CKavletDlg::applyHint()
 {
-    perform([this] { m_session.ApplyHint(); });
+    HintShown shown;
+    perform([this, &shown] { shown = m_session.ApplyHint(); });
+    if (hintPanelOpen())
+        tellInHintPanel(shown.panel.empty() ? m_message.GetText() : shown.panel, false);
 }
 
 void CKavletDlg::ratePuzzle()

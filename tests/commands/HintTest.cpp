@@ -46,7 +46,7 @@ TEST(Hint, TheTwoStagesTellTheStepAndLeaveTheCells)
 
     const HintShown second = OnHint(dialog, {}, 2);
     const char kSecond[] = "Hidden single: 4 in the box of rows 3-5, columns A-C (E3, A7, C2, H5) => B4=4";
-    EXPECT_EQ(dialog.message.Text(), std::string("Hint: ") + kSecond);
+    EXPECT_EQ(dialog.message.Text(), "Hint: hidden single in the box of rows 3-5, columns A-C.");
     EXPECT_EQ(second.panel, kSecond);
     EXPECT_EQ(second.placement, (CellDigit{9 * 4 + 1, 4}));
     // Each cell in its own part: the four proving digits and the cell that

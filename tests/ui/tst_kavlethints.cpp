@@ -4,6 +4,7 @@
 // drawn and described, and Generate by level with its symmetry.
 #include <QAction>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QtTest>
 
@@ -25,6 +26,12 @@ const std::string kPuzzle = "..5..8.2.7.6....1...45.......7.4..51........3......
 QString Message(const QWidget& dialog)
 {
     return Edit(dialog, ControlId::kMessage)->text();
+}
+
+QString PanelText(const QWidget& dialog)
+{
+    const auto* panel = dialog.findChild<QPlainTextEdit*>("hintPanel");
+    return panel ? panel->toPlainText() : QString();
 }
 
 QList<int> CellsWith(const QWidget& dialog, const char* property, const QString& value)
@@ -92,7 +99,9 @@ private Q_SLOTS:
         QVERIFY2(Message(dialog).startsWith("Hint: look for "), qPrintable(Message(dialog)));
         QVERIFY(CellsWith(dialog, "hint", "placement").isEmpty());
         Press(dialog, QKeySequence(Qt::CTRL | Qt::Key_H));
-        QVERIFY(Message(dialog).contains('='));
+        QVERIFY(PanelText(dialog).contains('='));  // the whole step in the panel
+        QVERIFY2(Message(dialog).startsWith("Hint: ") && !Message(dialog).contains("look for"),
+                 qPrintable(Message(dialog)));
         // A hidden single: the cell that gets the digit, the digits that prove it.
         QCOMPARE(CellsWith(dialog, "hint", "placement").size(), 1);
         QVERIFY(!CellsWith(dialog, "hint", "proof").isEmpty());
@@ -233,7 +242,9 @@ private Q_SLOTS:
         QVERIFY2(Message(dialog).startsWith("Hint: look for ") || Message(dialog).startsWith("Hint: no technique"),
                  qPrintable(Message(dialog)));
         Press(dialog, QKeySequence(Qt::CTRL | Qt::Key_H));
-        QVERIFY(Message(dialog).contains('='));
+        QVERIFY(PanelText(dialog).contains('='));  // the whole step in the panel
+        QVERIFY2(Message(dialog).startsWith("Hint: ") && !Message(dialog).contains("look for"),
+                 qPrintable(Message(dialog)));
         const std::string puzzle = Board(dialog);
         const SolutionCount solution = CountSolutions(made.puzzle, 2);
         QCOMPARE(solution.count, 1);
