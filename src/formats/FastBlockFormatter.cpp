@@ -146,26 +146,91 @@ char* FastBlockFormatter::AppendIteration(char* out, int iteration)
     return out + iterationLength_;
 }
 
+namespace {
+
+constexpr int kStackLines = 1017;
+
+// "i) (" for every stack index, in slots of eight bytes: the line's start
+// is one eight-byte copy and the length.
+struct SlotPrefixes {
+    char text[kStackLines][8];
+    unsigned char length[kStackLines];
+};
+
+constexpr SlotPrefixes MakeSlotPrefixes()
+{
+    SlotPrefixes table{};
+    for (int i = 0; i < kStackLines; ++i) {
+        char digits[4] = {};
+        int n = 0;
+        for (int v = i; n == 0 || v > 0; v /= 10)
+            digits[n++] = static_cast<char>('0' + v % 10);
+        int at = 0;
+        while (n > 0)
+            table.text[i][at++] = digits[--n];
+        table.text[i][at++] = ')';
+        table.text[i][at++] = ' ';
+        table.text[i][at++] = '(';
+        table.length[i] = static_cast<unsigned char>(at);
+    }
+    return table;
+}
+
+constexpr SlotPrefixes kSlotPrefixes = MakeSlotPrefixes();
+
+// Line i of the stack, "i) (row, col, value) \n", at out; needs 8 bytes of
+// room past the line. Nearly every line has a one-digit row and column and
+// a value of one digit with or without a minus (the markers), so those are
+// written from a pattern.
+char* AppendStackLine(char* out, int i, int row, int col, int value)
+{
+    std::memcpy(out, kSlotPrefixes.text[i], 8);
+    out += kSlotPrefixes.length[i];
+    if (static_cast<unsigned>(row) < 10 && static_cast<unsigned>(col) < 10
+        && static_cast<unsigned>(value + 9) < 19) {
+        std::memcpy(out, "0, 0, -0) \n", 12);
+        out[0] = static_cast<char>('0' + row);
+        out[3] = static_cast<char>('0' + col);
+        if (value < 0) {
+            out[7] = static_cast<char>('0' - value);
+            return out + 11;
+        }
+        out[6] = static_cast<char>('0' + value);
+        std::memcpy(out + 7, ") \n", 3);
+        return out + 10;
+    }
+    out = AppendInt(out, row);
+    out = AppendText(out, ", ");
+    out = AppendInt(out, col);
+    out = AppendText(out, ", ");
+    out = AppendInt(out, value);
+    return AppendText(out, ") \n");
+}
+
+}  // namespace
+
 char* FastBlockFormatter::AppendStackLines(char* out, const Element* entries, int last)
 {
     const int n = last + 1;
     const int kept = n < lines_ ? n : lines_;
+    // The first entry that differs from the one shown: four entries at a
+    // time with one branch, then one at a time in the four that differ.
+    const auto differs = [&](int k) {
+        const Element& entry = entries[k];
+        const ShownEntry& shown = shown_[k];
+        return (entry.row ^ shown.row) | (entry.col ^ shown.col) | (entry.value ^ shown.value);
+    };
     int i = 0;
-    while (i < kept && entries[i] == shown_[i])
+    while (i + 4 <= kept && (differs(i) | differs(i + 1) | differs(i + 2) | differs(i + 3)) == 0)
+        i += 4;
+    while (i < kept && differs(i) == 0)
         ++i;
     size_t end = i == 0 ? 0 : end_[i - 1];
     for (; i < n; ++i) {
         const Element& entry = entries[i];
         char* line = text_ + end;
-        char* p = AppendInt(line, i);
-        p = AppendText(p, ") (");
-        p = AppendInt(p, entry.row);
-        p = AppendText(p, ", ");
-        p = AppendInt(p, entry.col);
-        p = AppendText(p, ", ");
-        p = AppendInt(p, entry.value);
-        p = AppendText(p, ") \n");
-        shown_[i] = entry;
+        char* p = AppendStackLine(line, i, entry.row, entry.col, entry.value);
+        shown_[i] = ShownEntry{entry.row, entry.col, entry.value};
         end += static_cast<size_t>(p - line);
         end_[i] = end;
     }

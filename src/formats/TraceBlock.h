@@ -53,10 +53,15 @@ private:
     int iterationLength_ = 0;  // 0: no iteration written yet
     char iterationText_[16] = {};  // the last iteration's text, then room to spare
 
+    struct ShownEntry {
+        int row;
+        int col;
+        int value;
+    };
     int lines_ = 0;  // lines 0..lines_-1 below are valid
-    Element shown_[kMaxLines];
+    ShownEntry shown_[kMaxLines];
     size_t end_[kMaxLines];  // where line i ends in text_
-    char text_[kMaxLines * kLineMax];
+    char text_[kMaxLines * kLineMax + 8];  // 8 bytes of room past the last line
 };
 
 using BlockFormatter = FastBlockFormatter;

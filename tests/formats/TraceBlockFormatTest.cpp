@@ -204,3 +204,38 @@ TEST(TraceBlockFormat, TheIterationCountingOnAcrossEveryWidth)
         }
     }
 }
+
+// A deep stack shown unchanged for several blocks, then one low slot
+// changed, to a line of another length or the same: the fast formatter
+// must format from that slot on and keep the copied lines below it.
+TEST(TraceBlockFormat, ALowSlotChangedUnderADeepUnchangedStack)
+{
+    struct Change {
+        int slot;
+        Element entry;
+    };
+    const Change changes[] = {
+        {0, Element(0, 0, -2)},      {0, Element(8, 8, 9)},     {1, Element(12, 3, 4)},
+        {9, Element(-1, -1, -1)},    {10, Element(3, 3, 3)},    {99, Element(1, 2, INT_MIN)},
+        {100, Element(4, 5, 6)},     {500, Element(7, 7, -10)}, {999, Element(INT_MAX, 0, 0)},
+        {1000, Element(2, 2, 2)},    {1001, Element(5, 5, -9)},
+    };
+    for (const Change& change : changes) {
+        Block b;
+        b.iptElements = 999;
+        for (int i = 0; i <= 1000; ++i)
+            b.entries[static_cast<size_t>(i)] = Element(i % 9, i / 9 % 9, i % 3 == 0 ? -2 : i % 10);
+        FastBlockFormatter fast;
+        for (int step = 0; step < 4; ++step) {
+            b.iteration = step;
+            ASSERT_EQ(Formatted(fast, b), Expected(b)) << "slot " << change.slot << ", step " << step;
+        }
+        b.entries[static_cast<size_t>(change.slot)] = change.entry;
+        if (change.slot > 1000)
+            b.iptElements = change.slot - 1;
+        for (int step = 4; step < 6; ++step) {
+            b.iteration = step;
+            EXPECT_EQ(Formatted(fast, b), Expected(b)) << "slot " << change.slot << ", step " << step;
+        }
+    }
+}
