@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "board/CellText.h"
+
 namespace {
 
 // Whether later holds every digit of earlier, in the same cells.
@@ -15,6 +17,27 @@ bool GrewFrom(const Luach& later, const Luach& earlier)
 }
 
 }  // namespace
+
+std::vector<int> TypedCellsOf(const UndoHistory& history)
+{
+    HintMemory memory;
+    for (size_t i = 0; i < history.UndoCount(); ++i) {
+        const BoardSnapshot& before = history.StepBefore(i);
+        const BoardSnapshot& after = history.StepAfter(i);
+        std::vector<int> changed;
+        for (int cell = 0; cell < 81; ++cell) {
+            if (CellValue(before.cells[cell]) != CellValue(after.cells[cell]))
+                changed.push_back(cell);
+        }
+        const bool typing = changed.size() == 1 && after.kinds[changed.front()] != CellKind::Found &&
+                            after.kinds[changed.front()] != CellKind::Tried;
+        for (const int cell : changed) {
+            const int value = CellValue(after.cells[cell]);
+            memory.Typed(cell, typing && value >= 1 && value <= 9 ? value : 0);
+        }
+    }
+    return memory.TypedCells();
+}
 
 void HintMemory::Typed(int cell, int value)
 {

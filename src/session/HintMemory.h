@@ -8,7 +8,14 @@
 #include <vector>
 
 #include "logic/Step.h"
+#include "session/UndoHistory.h"
 #include "model/Luach.h"
+
+// The cells the player typed on the board a history shows (after its last
+// step done), oldest first, read from its steps: a step that changed one
+// cell to a digit that is not found or tried (a hint's digit is found) typed
+// it; a cell a step emptied or overwrote with others is forgotten.
+std::vector<int> TypedCellsOf(const UndoHistory& history);
 
 class HintMemory {
 public:

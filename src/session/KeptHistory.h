@@ -42,6 +42,7 @@ public:
     bool CanRedo() const { return history_.CanRedo(); }
     size_t UndoCount() const { return history_.UndoCount(); }
     size_t RedoCount() const { return history_.RedoCount(); }
+    const UndoHistory& Steps() const { return history_; }
 
 private:
     void Write(const std::string& line);

@@ -58,6 +58,9 @@ void Session::Show(const BoardSnapshot* snapshot)
         return;
     RestoreSnapshot(*snapshot, dialog_, looks_.Kinds());
     Forget(true);
+    // The typed cells of the board shown, from the steps that led to it (a
+    // run before this one's among them).
+    hints_.SetTypedCells(TypedCellsOf(history_.Steps()));
     looks_.Follow(snapshot->cells);
 }
 

@@ -16,6 +16,7 @@
 #include "BoardTexts.h"
 #include "ScriptedChooser.h"
 #include "WorkDir.h"
+#include "board/CellText.h"
 #include "board/Grid.h"
 #include "session/Session.h"
 
@@ -258,4 +259,33 @@ TEST_F(SessionTest, GenerateByLevelKeepsTheSymmetryChosen)
         EXPECT_TRUE(KeepsSymmetry(GridValues(dialog.Cells()), symmetry)) << SymmetryName(symmetry);
         EXPECT_FALSE(KeepsSymmetry(GridValues(dialog.Cells()), Symmetry::Rotate90)) << SymmetryName(symmetry);
     }
+}
+
+TEST(SessionAcrossRuns, TheTypedCellsComeBackWithTheBoard)
+{
+    ScopedWorkDir dir;
+    const std::string folder = dir.Parent() + "/state";
+    const auto quiet = [](const std::string&) {};
+    {
+        TextDialog dialog;
+        Session session(dialog);
+        session.OpenHistory(folder, quiet);
+        session.Paste(kPuzzle);
+        // A0 is 9 in the solution; an 8 there repeats nothing and leaves
+        // the board without a solution.
+        session.TypeCell(0, 8);
+    }
+    TextDialog dialog;
+    Session session(dialog);
+    session.OpenHistory(folder, quiet);
+    session.Undo();  // the board the last run ended on
+    ASSERT_EQ(CellValue(dialog.cells[0].Text()), 8);
+    EXPECT_EQ(session.Hints().TypedCells(), (std::vector<int>{0}));
+    session.Hint();
+    session.Hint();
+    EXPECT_EQ(dialog.message.Text(), "Hint: this board has no solution; without the 8 in A0 it has one.");
+    // One step further back the 8 is gone, and with it the typed cell.
+    session.Undo();
+    ASSERT_EQ(CellValue(dialog.cells[0].Text()), 0);
+    EXPECT_TRUE(session.Hints().TypedCells().empty());
 }
