@@ -1,8 +1,14 @@
 #include "cli/GradedGenerateSubcommand.h"
 
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <cstdio>
+#include <mutex>
+#include <thread>
 
 #include "cli/Choices.h"
+#include "cli/NumberOptions.h"
 #include "cli/OrderedRun.h"
 #include "formats/BoardLine.h"
 #include "model/Texts.h"
@@ -31,6 +37,13 @@ void AddGradedOptions(CLI::App& generate, GradedGenerateOptions& options)
                       "With --level or --score: the puzzle need not be minimal");
     generate.add_flag("--with-rating", options.withRating,
                       "With --level or --score: add the level, the score and the hardest technique");
+    generate
+        .add_option("--time", options.seconds,
+                    "With --level, --score or --er: the seconds a seed's search may take before it gives up "
+                    "(default 30): a score met only rarely could take minutes")
+        ->type_name("SECONDS")
+        ->transform(DecimalInteger())
+        ->check(CLI::Range(1, 24 * 3600));
 }
 
 bool GradedAsked(const GradedGenerateOptions& options)
@@ -67,7 +80,7 @@ void CheckGenerateChoice(const CLI::App& generate, GradedGenerateOptions& option
     if (!GradedAsked(options)) {
         if (generate.count("--mode") == 0)
             throw CLI::RequiredError("--mode (or --level or --score)");
-        for (const char* name : {"--symmetry", "--not-minimal", "--with-rating"}) {
+        for (const char* name : {"--symmetry", "--not-minimal", "--with-rating", "--time"}) {
             if (generate.count(name) != 0)
                 throw CLI::ValidationError(name, "needs --level or --score");
         }
@@ -103,6 +116,7 @@ std::string GradedPuzzleLine(const GradedGenerateOptions& options, int seed, boo
 {
     GradedRequest request = options.request;
     request.seed = seed;
+    request.deadline = std::chrono::steady_clock::now() + std::chrono::seconds(options.seconds);
     const GradedPuzzle made = GenerateGraded(request);
     found = made.found;
     std::string line;
@@ -135,6 +149,7 @@ std::string GradedPuzzleLine(const GradedGenerateOptions& options, int seed, boo
 
 int RunGradedGenerate(const CommonOptions& common, const GenerateOptions& generate, const GradedGenerateOptions& options)
 {
+    std::atomic<bool> finished{false};  // a seed's search has ended
     const auto work = [&](const InputLine& item, ItemResult& result) {
         const int seed = static_cast<int>(item.number);
         bool found = false;
@@ -144,11 +159,36 @@ int RunGradedGenerate(const CommonOptions& common, const GenerateOptions& genera
             result.bad = true;
             result.err += "kavlet-cli: seed " + std::to_string(seed) + ": no puzzle found as asked\n";
         }
+        finished = true;
     };
+    // A score or ER met only rarely can keep a seed searching for long:
+    // after a second without a puzzle, say so and how long a seed may take,
+    // even with -q, so that a quiet run is not taken for one that hangs.
+    std::mutex lock;
+    std::condition_variable ended;
+    bool over = false;
+    std::thread notice;
+    if (options.request.target.byScore || options.request.target.bySe) {
+        notice = std::thread([&] {
+            std::unique_lock<std::mutex> held(lock);
+            if (!ended.wait_for(held, std::chrono::seconds(1), [&] { return over || finished.load(); }))
+                std::fprintf(stderr, "kavlet-cli: searching for puzzles of %s %s; a seed gives up after %d s (--time)\n",
+                             options.request.target.bySe ? "ER" : "score",
+                             (options.request.target.bySe ? options.er : options.score).c_str(), options.seconds);
+        });
+    }
     RunSettings settings;
     settings.threads = common.threads;
     settings.totalItems = generate.count;
     settings.progress = ProgressWanted(common.quiet);
     const RunOutcome outcome = RunInOrder(SeedItems(generate), work, settings, stdout);
+    if (notice.joinable()) {
+        {
+            const std::lock_guard<std::mutex> held(lock);
+            over = true;
+        }
+        ended.notify_all();
+        notice.join();
+    }
     return outcome.bad > 0 || outcome.outputFailed ? 1 : 0;
 }

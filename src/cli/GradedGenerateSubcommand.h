@@ -19,11 +19,12 @@ struct GradedGenerateOptions {
     std::string symmetry = "rotate180";
     bool notMinimal = false;
     bool withRating = false;
+    int seconds = 30;         // --time: a seed's search gives up after it
     GradedRequest request;    // set from the above by CheckGradedOptions
 };
 
-// Adds --level, --score, --symmetry, --not-minimal and --with-rating to the
-// generate subcommand.
+// Adds --level, --score, --er, --symmetry, --not-minimal, --with-rating and
+// --time to the generate subcommand.
 void AddGradedOptions(CLI::App& generate, GradedGenerateOptions& options);
 
 // True when --level or --score was given.

@@ -4,10 +4,13 @@
 #include <CLI/CLI.hpp>
 
 #include <climits>
+#include <cstdio>
 #include <string>
 #include <thread>
 
+#include "cli/NumberOptions.h"
 #include "cli/Subcommands.h"
+#include "commands/GenerateInputs.h"
 #include "commands/GenerateModes.h"
 #include "io/ProcessSignals.h"
 
@@ -25,6 +28,7 @@ int AllCores()
 void AddCommonOptions(CLI::App& command, CommonOptions& common)
 {
     command.add_option("-j,--jobs", common.threads, "Threads to work on (default: all cores)")
+        ->transform(DecimalInteger())
         ->check(CLI::Range(1, kMostThreads))
         ->default_val(AllCores());
     command.add_flag("-q,--quiet", common.quiet, "No progress line on standard error");
@@ -46,6 +50,7 @@ int main(int argc, char** argv)
                  "and lines beginning with # are skipped. Output is in input order.",
                  "kavlet-cli");
     app.require_subcommand(1);
+    app.set_version_flag("--version", "kavlet-cli " KAVLET_VERSION);
 
     CommonOptions common;
     CheckOptions check;
@@ -98,11 +103,19 @@ int main(int argc, char** argv)
                                                     + kGenerateModes[1].word + " (cells kept by the percent); "
                                                     "required unless --level or --score is given")
         ->check(CLI::IsMember(ModeWords()));
-    generateCommand->add_option("--percent", percent, "The percent of cells that multiple keeps (default 50)");
+    generateCommand->add_option("--percent", percent, "The percent of cells that multiple keeps, 0 to 100 (default 50)")
+        ->transform(DecimalInteger())
+        ->check(CLI::Range(0, 100));
     GradedGenerateOptions graded;
     AddGradedOptions(*generateCommand, graded);
-    generateCommand->add_option("--seed", seed, "The first seed")->required()->check(CLI::Range(static_cast<long long>(INT_MIN), static_cast<long long>(INT_MAX)));
-    generateCommand->add_option("--count", generate.count, "How many puzzles (default 1)")->check(CLI::NonNegativeNumber);
+    CLI::Option* seedOption =
+        generateCommand
+            ->add_option("--seed", seed, "The first seed (default: from the clock, as the dialog's blank seed box)")
+            ->transform(DecimalInteger())
+            ->check(CLI::Range(static_cast<long long>(INT_MIN), static_cast<long long>(INT_MAX)));
+    generateCommand->add_option("--count", generate.count, "How many puzzles, at least 1 (default 1)")
+        ->transform(DecimalInteger())
+        ->check(CLI::Range(1LL, LLONG_MAX));
     generateCommand->add_flag("--with-seed", generate.withSeed, "Put each puzzle's seed and a tab before it");
 
     CLI::App* searchCommand = app.add_subcommand(
@@ -119,12 +132,28 @@ int main(int argc, char** argv)
     CLI::App* renderCommand = AddRenderCommand(app, render);
 
     try {
+        // A first word that names no subcommand is named in the error,
+        // rather than left to "a subcommand is required".
+        std::string names;
+        bool known = false;
+        for (const CLI::App* command : app.get_subcommands({})) {
+            names += (names.empty() ? "" : ", ") + command->get_name();
+            known = known || (argc > 1 && command->get_name() == argv[1]);
+        }
+        if (argc > 1 && argv[1][0] != '-' && !known) {
+            throw CLI::ExtrasError("\"" + std::string(argv[1]) + "\" is no subcommand (" + names + ")",
+                                   CLI::ExitCodes::ExtrasError);
+        }
         app.parse(argc, argv);
         if (searchCommand->parsed())
             CheckSearchOptions(search);
         if (printCommand->parsed())
             CheckPrintChoice(*printCommand, print);
-        if (generateCommand->parsed() && generate.count > 0 && seed + (generate.count - 1) > INT_MAX)
+        if (generateCommand->parsed() && seedOption->count() == 0) {
+            seed = ClockSeconds();
+            std::fprintf(stderr, "kavlet-cli: seed %lld\n", seed);
+        }
+        if (generateCommand->parsed() && !SeedsFit(seed, generate.count))
             throw CLI::ValidationError("--count", "the last seed would pass " + std::to_string(INT_MAX));
         if (generateCommand->parsed())
             CheckGenerateChoice(*generateCommand, graded);

@@ -9,7 +9,8 @@ bool ReadPuzzleOrBad(const InputLine& item, Luach& board, ItemResult& result)
         return true;
     result.out += ShownText(item.text);
     result.out += "\tbad\n";
-    result.err += "kavlet-cli: " + *item.source + ":" + std::to_string(item.line) + ": not a puzzle\n";
+    result.err += "kavlet-cli: " + *item.source + ":" + std::to_string(item.line) + ": not a puzzle: " +
+                  (item.cut ? std::string("longer than a line may be") : BoardTextFault(item.text)) + "\n";
     result.bad = true;
     return false;
 }

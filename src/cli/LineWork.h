@@ -10,7 +10,8 @@
 #include "model/Luach.h"
 
 // "<line>\tbad" (the line as ShownText shows it) and the message
-// "kavlet-cli: FILE:LINE: not a puzzle"; false when the line is a puzzle,
+// "kavlet-cli: FILE:LINE: not a puzzle: WHY" (BoardTextFault, or a line
+// cut for its length); false when the line is a puzzle,
 // with board set.
 bool ReadPuzzleOrBad(const InputLine& item, Luach& board, ItemResult& result);
 

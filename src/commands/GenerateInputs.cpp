@@ -10,13 +10,12 @@ namespace {
 constexpr int kBoxBuffer = 12;
 constexpr int kDefaultPercent = 50;
 
-// The clock in seconds, brought into an int as the C run-time's seed would be.
+}  // namespace
+
 int ClockSeconds()
 {
     return static_cast<int>(static_cast<unsigned int>(std::time(nullptr)));
 }
-
-}  // namespace
 
 GenerateInputs ReadGenerateInputs(DialogControls& dialog)
 {

@@ -16,6 +16,10 @@ struct GenerateInputs {
 
 GenerateInputs ReadGenerateInputs(DialogControls& dialog);
 
+// The clock in seconds, brought into an int as the C run-time's seed would
+// be: the seed a blank seed box takes.
+int ClockSeconds();
+
 // Seeds the program's generator and returns the seed that the fill's
 // shuffles use: the typed seed for both, or from the clock two readings,
 // the first for the generator and the second for the shuffles.

@@ -14,5 +14,9 @@
 // in the text; false with board unchanged otherwise.
 bool ParseBoardText(std::string_view text, Luach& board);
 
+// Why ParseBoardText refuses text: "a character other than 1-9, 0 and ."
+// when one stands in it, else how many cells it holds ("80 cells").
+std::string BoardTextFault(std::string_view text);
+
 // The 81-character line of a board, without a line end.
 std::string FormatBoardLine(const Luach& board);

@@ -156,7 +156,7 @@ public:
             ranges_ = {{aim, aim}};
             nearest_.level = level;
         }
-        while (result.grids < request_.mostGrids) {
+        while (result.grids < request_.mostGrids && std::chrono::steady_clock::now() <= request_.deadline) {
             ++result.grids;
             if (FromNewGrid(result))
                 return result;

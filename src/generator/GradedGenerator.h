@@ -6,6 +6,8 @@
 // give the same puzzle on any machine and any number of threads.
 #pragma once
 
+#include <chrono>
+
 #include "generator/Symmetry.h"
 #include "logic/Rating.h"
 #include "logic/SeRating.h"
@@ -34,10 +36,12 @@ struct GradedRequest {
     // one solution would make the puzzle harder than asked.
     bool minimal = true;
     int mostGrids = kMostGradedGrids;
+    // The search gives up (found false) once a grid begins after this.
+    std::chrono::steady_clock::time_point deadline = std::chrono::steady_clock::time_point::max();
 };
 
 struct GradedPuzzle {
-    bool found = false;  // false only when the search gave up (after mostGrids grids)
+    bool found = false;  // false only when the search gave up (after mostGrids grids, or its deadline)
     Luach puzzle;
     Rating rating;       // RatePuzzle's rating of puzzle
     SeRating se;         // RateSe's rating of puzzle, for a target by ER

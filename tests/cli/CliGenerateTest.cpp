@@ -39,7 +39,7 @@ const GenerateCase kCases[] = {
     {"multiple", 0, "27", 1000, 8},
     {"multiple", 0, "0", 5, 4},
     {"multiple", 0, "100", 5, 4},
-    {"multiple", 0, "-20", 5, 2},
+    {"multiple", 0, "007", 5, 2},  // decimal, as the box reads it
     {"unique", 1, nullptr, -7, 4},
     {"unique", 1, nullptr, 2147483645, 3},  // up to the largest seed
     {"multiple", 0, "60", 0, 3},
@@ -91,9 +91,56 @@ TEST(CliGenerate, OneThreadAndEightGiveTheSameOutput)
     EXPECT_EQ(a.out, b.out);
 }
 
-TEST(CliGenerate, CountZeroWritesNothing)
+TEST(CliGenerate, ACountBelowOneIsRefused)
 {
-    const CliResult result = RunCli({"generate", "--mode", "unique", "--seed", "1", "--count", "0"});
-    EXPECT_EQ(result.status, 0);
-    EXPECT_EQ(result.out, "");
+    for (const char* count : {"0", "-1", "-9223372036854775808"}) {
+        const CliResult result = RunCli({"generate", "--mode", "unique", "--seed", "1", "--count", count});
+        EXPECT_EQ(result.status, 2) << count;
+        EXPECT_EQ(result.out, "") << count;
+    }
+}
+
+TEST(CliGenerate, NumbersAreDecimalAsTheDialogReadsThem)
+{
+    // A leading zero is decimal (the seed box reads "010" as ten).
+    const CliResult zero = RunCli({"generate", "--mode", "unique", "--seed", "010", "--count", "02", "-j", "01"});
+    ASSERT_EQ(zero.status, 0) << zero.err;
+    EXPECT_EQ(Lines(zero.out), std::vector<std::string>({DialogPuzzle(10, 1, "50"), DialogPuzzle(11, 1, "50")}));
+    struct Case {
+        std::vector<std::string> args;
+        const char* says;
+    };
+    const Case refused[] = {
+        {{"--seed", "0x10"}, "not an integer"},
+        {{"--seed", "abc"}, "not an integer"},
+        {{"--seed", "1e3"}, "not an integer"},
+        {{"--seed", " 5"}, "not an integer"},
+        {{"--seed", "1", "--count", "0x2"}, "not an integer"},
+        {{"--seed", "1", "-j", "0x2"}, "not an integer"},
+        {{"--seed", "2147483647", "--count", "9223372036854775807"}, "2147483647"},
+        {{"--seed", "-2147483648", "--count", "9223372036854775807"}, "2147483647"},
+        {{"--seed", "1", "--percent", "101"}, "0 to 100"},
+        {{"--seed", "1", "--percent", "-1"}, "0 to 100"},
+    };
+    for (const Case& c : refused) {
+        std::vector<std::string> args = {"generate", "--mode", "multiple"};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        const CliResult result = RunCli(args);
+        EXPECT_EQ(result.status, 2) << c.args[1];
+        EXPECT_NE(result.err.find(c.says), std::string::npos) << result.err;
+        EXPECT_EQ(result.out, "");
+    }
+}
+
+TEST(CliGenerate, WithoutASeedTheClockGivesOneAndItIsNamed)
+{
+    const CliResult result = RunCli({"generate", "--mode", "unique", "--count", "2", "--with-seed"});
+    ASSERT_EQ(result.status, 0) << result.err;
+    const std::string prefix = "kavlet-cli: seed ";
+    ASSERT_EQ(result.err.compare(0, prefix.size(), prefix), 0) << result.err;
+    const int seed = std::stoi(result.err.substr(prefix.size()));
+    const std::vector<std::string> lines = Lines(result.out);
+    ASSERT_EQ(lines.size(), 2u);
+    for (int i = 0; i < 2; ++i)
+        EXPECT_EQ(lines[i], std::to_string(seed + i) + "\t" + DialogPuzzle(seed + i, 1, "50"));
 }

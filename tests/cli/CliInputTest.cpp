@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -86,6 +87,18 @@ std::string Messages(const std::string& source, const std::vector<long>& lines)
     return text;
 }
 
+// The messages without the reason each gives after "not a puzzle".
+std::string WithoutReasons(const std::string& messages)
+{
+    std::string text;
+    std::istringstream lines(messages);
+    for (std::string line; std::getline(lines, line);) {
+        const size_t reason = line.find("not a puzzle: ");
+        text += (reason == std::string::npos ? line : line.substr(0, reason + 12)) + "\n";
+    }
+    return text;
+}
+
 }  // namespace
 
 TEST(CliInput, EveryLineFormGivesItsOutputLineAndBadLinesAreNamed)
@@ -97,7 +110,12 @@ TEST(CliInput, EveryLineFormGivesItsOutputLineAndBadLinesAreNamed)
     const CliResult result = RunCli({"check", "-j", "2", "lines.txt"});
     EXPECT_EQ(result.status, 1);
     EXPECT_EQ(result.out, e.output);
-    EXPECT_EQ(result.err, Messages("lines.txt", e.badLines));
+    EXPECT_EQ(WithoutReasons(result.err), Messages("lines.txt", e.badLines));
+    // Each bad line says why.
+    EXPECT_EQ(result.err, "kavlet-cli: lines.txt:7: not a puzzle: 80 cells\n"
+                          "kavlet-cli: lines.txt:8: not a puzzle: 82 cells\n"
+                          "kavlet-cli: lines.txt:9: not a puzzle: a character other than 1-9, 0 and .\n"
+                          "kavlet-cli: lines.txt:12: not a puzzle: longer than a line may be\n");
 }
 
 TEST(CliInput, StandardInputReadsTheSame)
@@ -109,7 +127,7 @@ TEST(CliInput, StandardInputReadsTheSame)
         const CliResult result = RunCli(args, "lines.txt");
         EXPECT_EQ(result.status, 1);
         EXPECT_EQ(result.out, e.output);
-        EXPECT_EQ(result.err, Messages("(standard input)", e.badLines));
+        EXPECT_EQ(WithoutReasons(result.err), Messages("(standard input)", e.badLines));
     }
 }
 
@@ -139,7 +157,7 @@ TEST(CliInput, FilesAndStandardInputFollowEachOther)
     EXPECT_EQ(result.status, 1);
     const std::string one = kSolved + "\t1\nnot a puzzle\tbad\n";
     EXPECT_EQ(result.out, one + one + std::string(81, '.') + "\t>1008\n");
-    EXPECT_EQ(result.err,
+    EXPECT_EQ(WithoutReasons(result.err),
               "kavlet-cli: one.txt:2: not a puzzle\n"
               "kavlet-cli: (standard input):2: not a puzzle\n");
 }
@@ -165,7 +183,7 @@ TEST(CliInput, AMillionLinesRunInBoundedMemory)
     std::vector<long> badLines;
     for (long i = 100000; i <= kLines; i += 100000)
         badLines.push_back(i);
-    EXPECT_EQ(result.err, Messages("million.txt", badLines));  // and no progress line
+    EXPECT_EQ(WithoutReasons(result.err), Messages("million.txt", badLines));  // and no progress line
     EXPECT_GT(result.maxRssKiB, 0);
     EXPECT_LT(result.maxRssKiB, 200 * 1024);
 
@@ -212,6 +230,6 @@ TEST(CliInput, LineAtAndOverTheLengthLimit)
         const CliResult result = RunCli({"check", "-j", threads, "long.txt"});
         EXPECT_EQ(result.status, 1);
         EXPECT_EQ(result.out, expected);
-        EXPECT_EQ(result.err, Messages("long.txt", badLines));
+        EXPECT_EQ(WithoutReasons(result.err), Messages("long.txt", badLines));
     }
 }

@@ -60,7 +60,7 @@ TEST(CliRate, EachLineHoldsThePuzzleAndItsRating)
     WriteText("puzzles.txt", Joined(puzzles) + "not a puzzle\n");
     const CliResult result = RunCli({"rate", "puzzles.txt"});
     EXPECT_EQ(result.status, 1);
-    EXPECT_EQ(result.err, "kavlet-cli: puzzles.txt:" + std::to_string(puzzles.size() + 1) + ": not a puzzle\n");
+    EXPECT_EQ(result.err, "kavlet-cli: puzzles.txt:" + std::to_string(puzzles.size() + 1) + ": not a puzzle: a character other than 1-9, 0 and .\n");
     const std::vector<std::string> lines = Lines(result.out);
     ASSERT_EQ(lines.size(), puzzles.size() + 1);
     for (size_t i = 0; i < puzzles.size(); ++i)

@@ -18,7 +18,6 @@ TEST(CliUsage, BadCommandLinesExitTwo)
         {"solve", "--trace-dir"},
         {"solve", "--trace-dir", "/dev/null/traces"},  // no folder can be made there
         {"generate", "--seed", "1"},                                         // no mode
-        {"generate", "--mode", "unique"},                                    // no seed
         {"generate", "--mode", "single", "--seed", "1"},
         {"generate", "--mode", "unique", "--seed", "x1"},
         {"generate", "--mode", "unique", "--seed", "2147483648"},
@@ -26,7 +25,8 @@ TEST(CliUsage, BadCommandLinesExitTwo)
         {"generate", "--mode", "unique", "--seed", "1", "--count", "-1"},
         {"generate", "--mode", "multiple", "--seed", "1", "--percent", "half"},
         {"generate", "--mode", "multiple", "--seed", "1", "extra"},
-        {"generate", "--level", "hard"},                                     // no seed
+        {"frobnicate"},                                                      // no subcommand
+        {"generate", "--level", "hard", "--seed", "1", "--time", "0"},
         {"generate", "--level", "extreme", "--seed", "1"},
         {"generate", "--level", "hard", "--mode", "unique", "--seed", "1"},
         {"generate", "--level", "hard", "--percent", "30", "--seed", "1"},
@@ -69,4 +69,25 @@ TEST(CliUsage, EachSubcommandHasItsHelp)
         for (const std::string& word : words)
             EXPECT_NE(result.out.find(word), std::string::npos) << command << " --help lacks " << word;
     }
+}
+
+TEST(CliUsage, VersionAndAnUnknownSubcommandNamed)
+{
+    const CliResult version = RunCli({"--version"});
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out.compare(0, 11, "kavlet-cli "), 0) << version.out;
+    const CliResult unknown = RunCli({"frobnicate", "x.txt"});
+    EXPECT_EQ(unknown.status, 2);
+    EXPECT_NE(unknown.err.find("\"frobnicate\" is no subcommand"), std::string::npos) << unknown.err;
+    EXPECT_NE(unknown.err.find("check"), std::string::npos) << unknown.err;
+}
+
+TEST(CliUsage, ARareScoreSaysWhatItDoesAndGivesUpInTime)
+{
+    // No puzzle of score 10.0 is found quickly: after a second the run says
+    // so even with -q, and after --time seconds the seed gives up.
+    const CliResult result = RunCli({"generate", "-q", "--score", "10.0-10.0", "--seed", "1", "--time", "2"});
+    EXPECT_EQ(result.status, 1);
+    EXPECT_NE(result.err.find("a seed gives up after 2 s (--time)"), std::string::npos) << result.err;
+    EXPECT_NE(result.err.find("seed 1: no puzzle found as asked"), std::string::npos) << result.err;
 }
