@@ -88,7 +88,15 @@ inline constexpr char kCollisionMark[] = "-3";
 inline constexpr char kCannotOpen[] = "Image already open";
 inline constexpr char kCannotSave[] = "Image failed save";
 
-// Items of the dialog's context menu.
+// The dialog's menu bar.
+inline constexpr char kMenuBarPuzzle[] = "&Puzzle";
+inline constexpr char kMenuBarEdit[] = "&Edit";
+inline constexpr char kMenuBarSolve[] = "&Solve";
+inline constexpr char kMenuBarView[] = "&View";
+inline constexpr char kMenuBarHelp[] = "&Help";
+
+// Items of the dialog's menus, the context menu among them; each access key
+// is used once in every menu that lists the item.
 inline constexpr char kMenuUndo[] = "&Undo";
 inline constexpr char kMenuRedo[] = "&Redo";
 inline constexpr char kMenuCopyBoard[] = "&Copy board";
@@ -103,19 +111,20 @@ inline constexpr char kMenuGenerate[] = "Ge&nerate";
 inline constexpr char kMenuHelp[] = "Keys and comman&ds...";
 inline constexpr char kMenuAbout[] = "&About Kavlet...";
 inline constexpr char kMenuHint[] = "&Hint";
-inline constexpr char kMenuApplyHint[] = "Apply hint";
-inline constexpr char kMenuRatePuzzle[] = "&Rate puzzle";
-inline constexpr char kMenuShowCandidates[] = "Show &candidates";
-inline constexpr char kMenuGenerateByLevel[] = "Generate by &level";
-inline constexpr char kMenuSymmetry[] = "Symmetry";
-inline constexpr char kMenuRotate180[] = "180\u00B0 rotation";
-inline constexpr char kMenuRotate90[] = "90\u00B0 rotation";
-inline constexpr char kMenuMirror[] = "Mirror";
-inline constexpr char kMenuDiagonal[] = "Diagonal";
-inline constexpr char kMenuNoSymmetry[] = "None";
-inline constexpr char kMenuPrint[] = "&Print...";
-inline constexpr char kMenuExportPdf[] = "Export &PDF...";
-inline constexpr char kMenuCopyBoardImage[] = "Copy board as image";
+inline constexpr char kMenuApplyHint[] = "Appl&y hint";
+inline constexpr char kMenuRatePuzzle[] = "Ra&te puzzle";
+inline constexpr char kMenuShowCandidates[] = "Sho&w candidates";
+inline constexpr char kMenuGenerateByLevel[] = "Generate &by level";
+inline constexpr char kMenuExit[] = "Exi&t";
+inline constexpr char kMenuSymmetry[] = "&Symmetry";
+inline constexpr char kMenuRotate180[] = "&180\u00B0 rotation";
+inline constexpr char kMenuRotate90[] = "&90\u00B0 rotation";
+inline constexpr char kMenuMirror[] = "&Mirror";
+inline constexpr char kMenuDiagonal[] = "&Diagonal";
+inline constexpr char kMenuNoSymmetry[] = "&None";
+inline constexpr char kMenuPrint[] = "Pr&int...";
+inline constexpr char kMenuExportPdf[] = "E&xport PDF...";
+inline constexpr char kMenuCopyBoardImage[] = "Copy board as i&mage";
 // The alert of an Export PDF whose file could not be written.
 inline constexpr char kExportPdfFailed[] = "Export PDF: the file could not be written.";
 

@@ -10,15 +10,18 @@
 #include <QDialog>
 #include <QByteArray>
 #include <QIcon>
+#include <QList>
+#include <QPair>
 #include <functional>
 #include <string>
 
 #include "controls/Controls.h"
-#include "logic/Technique.h"
+#include "logic/Levels.h"
 #include "session/Session.h"
 #include "ui/CellColours.h"
 #include "ui/KavletDlgControls.h"
 #include "ui/KavletDlgFiles.h"
+#include "ui/KavletHelp.h"
 
 class CMyImages;
 class QAction;
@@ -26,6 +29,7 @@ class QMenu;
 class QPaintDevice;
 class QPainter;
 class QPlainTextEdit;
+class QMenuBar;
 class QPushButton;
 
 class CKavletDlg : public QDialog, public DialogControls {
@@ -48,8 +52,7 @@ protected:
     // Enter clicks the focused push button and, from any other control,
     // accepts (closes) the dialog.
     void keyPressEvent(QKeyEvent* event) override;
-    // KavletDlgActions.cpp: the actions in their groups, for want of a way
-    // to extend the window menu.
+    // KavletDlgActions.cpp: the same actions as the menu bar, in groups.
     void contextMenuEvent(QContextMenuEvent* event) override;
     // KavletDlgActions.cpp: the board's keys are an edit box's own while it
     // has the focus.
@@ -76,7 +79,7 @@ private Q_SLOTS:
     void hint();
     void applyHint();
     void ratePuzzle();
-    void showCandidates(bool shown);
+    void showCandidates();
     void generateByLevel(Level level);
     // KavletDlgHistory.cpp.
     void undo();
@@ -98,11 +101,17 @@ private:
     void initDialog();
     void moveCellFocus(int id, int rows, int cols);
 
-    // KavletDlgActions.cpp: made once, each with its keys, on the dialog so
-    // the keys work anywhere in it; the context menu lists them.
+    // KavletDlgActions.cpp: every command an action made once from one
+    // table, with its text, its keys and what it does, on the dialog so the
+    // keys work anywhere in it; the menu bar and the context menu list the
+    // same actions, and the help window and the buttons' tooltips read them.
     void createActions();
-    // KavletDlgHints.cpp: the hint's actions and the Generate by level menu.
-    void createHintActions();
+    void createLevelMenu();
+    void addMenuBar();
+    // The menus of the bar with their items, and the context menu's items;
+    // nullptr for a separator.
+    QList<QPair<QString, QList<QAction*>>> barMenus() const;
+    QList<QAction*> contextItems() const;
     // KavletDlgHintPanel.cpp: the panel beside the board that tells a hint
     // in full; open or closed as it was when Kavlet last closed.
     void restoreHintPanel();
@@ -111,14 +120,16 @@ private:
     // Puts text in the panel, opening it first when open asks for that.
     void tellInHintPanel(const std::string& text, bool open);
     void closeHintPanel();
-    void addHintItems(QMenu& menu);
-    // KavletDlgPrint.cpp: Print, Export PDF, Copy board as image.
-    void createPrintActions();
-    void addPrintItems(QMenu& menu);
+    // KavletDlgPrint.cpp: the board's page, drawn for the printer and the PDF.
     void paintBoardPage(QPainter& painter, const QPaintDevice& device);
     QByteArray boardPagePdf();
     void updateActions();
     bool isEditBoxFocused() const;
+    // "Load a board from one or more text files (Ctrl+O)".
+    static QString ToolTipOf(const QAction* action);
+    // What the help window lists: the board's keys, the menus, the context
+    // menu.
+    QList<HelpSection> helpSections() const;
 
     // KavletDlgHistory.cpp: a session command with the texts it writes
     // held until it ends, then the looks it leaves drawn.
@@ -152,6 +163,8 @@ private:
     QMenu* m_levelMenu = nullptr;
     QWidget* m_hintPanel = nullptr;  // while the hint panel is open
     QPlainTextEdit* m_hintText = nullptr;
+    QMenuBar* m_menuBar = nullptr;
+    QList<QAction*> m_editBoxKeys;
     // Qt reports focus changes while the widgets go, after the members.
     QMetaObject::Connection m_focusWatch;
 
@@ -176,5 +189,7 @@ private:
         QAction* print = nullptr;
         QAction* exportPdf = nullptr;
         QAction* copyImage = nullptr;
+        QAction* exit = nullptr;
+        QAction* levels[5] = {};
     } m_actions;
 };

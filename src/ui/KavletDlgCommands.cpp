@@ -72,6 +72,6 @@ void CKavletDlg::showAbout()
 
 void CKavletDlg::showHelp()
 {
-    CHelpDlg help(this);
+    CHelpDlg help(helpSections(), this);
     help.exec();
 }

@@ -1,5 +1,6 @@
 // What assistive technology reads: the names of the cells and the boxes; the
-// tooltips; and the seed box that selects its text when a click gives it the
+// tooltips of the controls that run no action (the command buttons take
+// theirs from their actions); and the seed box that selects its text when a click gives it the
 // focus.
 #include <QLabel>
 #include <QLineEdit>
@@ -57,11 +58,6 @@ void CKavletDlg::nameControls()
     }
     const QList<QPair<int, QString>> tips = {
         {kExit, QStringLiteral("Close Kavlet (Escape)")},
-        {kSolve, QStringLiteral("Solve the board, showing the search, and count its solutions up to 1008 (F5)")},
-        {kSave, QStringLiteral("Save the board to a text file (Ctrl+S)")},
-        {kClear, QStringLiteral("Empty every cell (Ctrl+N)")},
-        {kLoad, QStringLiteral("Load a board from one or more text files (Ctrl+O)")},
-        {kGenerate, QStringLiteral("Make a puzzle from the seed, the mode and the % (Ctrl+G)")},
         {kPercent, QStringLiteral("The share of cells Generate keeps in Multiple mode, in %")},
         {kSeed, QStringLiteral("The seed of Generate: a number makes the same puzzle every time; the blank takes "
                                "the clock")},

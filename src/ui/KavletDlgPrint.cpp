@@ -20,33 +20,6 @@
 #include "ui/KavletBoardPage.h"
 #include "ui/KavletDlg.h"
 
-void CKavletDlg::createPrintActions()
-{
-    const auto make = [this](const char* text, const QList<QKeySequence>& keys, void (CKavletDlg::*slot)()) {
-        auto* action = new QAction(QString::fromUtf8(text), this);
-        action->setShortcuts(keys);
-        action->setShortcutVisibleInContextMenu(true);
-        connect(action, &QAction::triggered, this, slot);
-        addAction(action);
-        return action;
-    };
-    QList<QKeySequence> printKeys = {QKeySequence(Qt::CTRL | Qt::Key_P)};
-    for (const QKeySequence& key : QKeySequence::keyBindings(QKeySequence::Print)) {
-        if (!printKeys.contains(key))
-            printKeys.append(key);
-    }
-    m_actions.print = make(text::kMenuPrint, printKeys, &CKavletDlg::printBoard);
-    m_actions.exportPdf = make(text::kMenuExportPdf, {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P)},
-                               &CKavletDlg::exportPdf);
-    m_actions.copyImage = make(text::kMenuCopyBoardImage, {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C)},
-                               &CKavletDlg::copyBoardImage);
-}
-
-void CKavletDlg::addPrintItems(QMenu& menu)
-{
-    menu.addActions({m_actions.print, m_actions.exportPdf});
-}
-
 void CKavletDlg::paintBoardPage(QPainter& painter, const QPaintDevice& device)
 {
     PaintBoardPage(painter, device, *this, BoardArea(m_cellWidgets), QString::fromStdString(m_message.GetText()));

@@ -399,10 +399,10 @@ void tst_KavletDlg::aboutBoxFromContextMenu()
     QContextMenuEvent event(QContextMenuEvent::Mouse, background, dialog.mapToGlobal(background));
     QApplication::sendEvent(&dialog, &event);
 
-    QCOMPARE(entries, QStringList({"&Undo", "&Redo", "-", "&Copy board", "Copy board as image", "&Paste board", "-",
+    QCOMPARE(entries, QStringList({"&Undo", "&Redo", "-", "&Copy board", "Copy board as i&mage", "&Paste board", "-",
                                    "Chec&k puzzle", "Show &solution", "-", "&Load...", "Sa&ve...", "Cl&ear",
-                                   "&GO - Solve", "Ge&nerate", "-", "&Print...", "Export &PDF...", "-", "&Hint", "Apply hint", "&Rate puzzle", "Show &candidates",
-                                   "Generate by &level", "-", "Keys and comman&ds...", "&About Kavlet..."}));
+                                   "&GO - Solve", "Ge&nerate", "-", "Pr&int...", "E&xport PDF...", "-", "&Hint", "Appl&y hint", "Ra&te puzzle", "Sho&w candidates",
+                                   "Generate &by level", "-", "Keys and comman&ds...", "&About Kavlet..."}));
     QCOMPARE(title, QString("About Kavlet"));
     QVERIFY(texts.contains("Kavlet Version 1.0"));
     QCOMPARE(texts.size(), 2);

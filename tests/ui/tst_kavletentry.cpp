@@ -458,10 +458,10 @@ void tst_KavletEntry::contextMenuShowsTheBoardCommands()
     };
 
     QList<Item> items = open(QString());
-    const QStringList texts = {"&Undo", "&Redo", "-", "&Copy board", "Copy board as image", "&Paste board", "-",
+    const QStringList texts = {"&Undo", "&Redo", "-", "&Copy board", "Copy board as i&mage", "&Paste board", "-",
                                "Chec&k puzzle", "Show &solution", "-", "&Load...", "Sa&ve...", "Cl&ear",
-                               "&GO - Solve", "Ge&nerate", "-", "&Print...", "Export &PDF...", "-", "&Hint", "Apply hint", "&Rate puzzle",
-                               "Show &candidates", "Generate by &level", "-", "Keys and comman&ds...", "&About Kavlet..."};
+                               "&GO - Solve", "Ge&nerate", "-", "Pr&int...", "E&xport PDF...", "-", "&Hint", "Appl&y hint", "Ra&te puzzle",
+                               "Sho&w candidates", "Generate &by level", "-", "Keys and comman&ds...", "&About Kavlet..."};
     const QStringList keys = {"Ctrl+Z", "Ctrl+Shift+Z", "", "Ctrl+C", "Ctrl+Shift+C", "Ctrl+V", "", "Ctrl+K",
                               "Ctrl+Shift+K", "", "Ctrl+O", "Ctrl+S", "Ctrl+N", "F5", "Ctrl+G", "", "Ctrl+P",
                               "Ctrl+Shift+P", "", "Ctrl+H", "Ctrl+Shift+H", "Ctrl+R",

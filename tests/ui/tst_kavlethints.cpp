@@ -68,10 +68,11 @@ QMenu* LevelMenu(const QWidget& dialog)
     return nullptr;
 }
 
+// The item whose text, access key aside, is text's.
 QAction* MenuItem(const QMenu& menu, const QString& text)
 {
     for (QAction* action : menu.actions()) {
-        if (action->text() == text)
+        if (QString(action->text()).remove('&') == QString(text).remove('&'))
             return action;
     }
     return nullptr;
