@@ -15,7 +15,7 @@
 #include "commands/RatePuzzle.h"
 #include "controls/FileChooser.h"
 #include "generator/Symmetry.h"
-#include "logic/Technique.h"
+#include "logic/Levels.h"
 #include "session/CellLooks.h"
 #include "session/HintMemory.h"
 #include "session/KeptHistory.h"
