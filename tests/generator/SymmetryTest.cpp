@@ -88,6 +88,6 @@ TEST(Symmetry, EveryRowNamesItsOwnSymmetry)
         words.push_back(row.word);
     }
     EXPECT_EQ(SymmetryWords(), words);
-    EXPECT_STREQ(SymmetryMenuText(Symmetry::Rotate90), "90\u00B0 rotation");
-    EXPECT_STREQ(SymmetryMenuText(Symmetry::None), "None");
+    EXPECT_STREQ(SymmetryMenuText(Symmetry::Rotate90), "&90\u00B0 rotation");
+    EXPECT_STREQ(SymmetryMenuText(Symmetry::None), "&None");
 }
