@@ -116,7 +116,7 @@ private Q_SLOTS:
             QVERIFY2(dialog.actions().contains(item) || item->menu(), qPrintable(item->text()));
         }
         // The command buttons' commands are in the bar too.
-        for (const char* command : {"&Load...", "Sa&ve...", "Cl&ear", "&GO - Solve", "Ge&nerate", "E&xit"}) {
+        for (const char* command : {"&Load...", "Sa&ve...", "Cl&ear", "&GO - Solve", "Ge&nerate", "Exi&t"}) {
             bool found = false;
             for (const QAction* action : inBar)
                 found = found || action->text() == command;

@@ -53,7 +53,7 @@ void ExportTo(QObject* owner, CKavletDlg& dialog, const QString& path)
         files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(path);
         static_cast<QDialog*>(files)->accept();
     });
-    ActionNamed(dialog, "Export &PDF...")->trigger();
+    ActionNamed(dialog, "E&xport PDF...")->trigger();
 }
 
 // The mean difference of two grey pictures of one size, 0 to 255; 255 when
@@ -103,7 +103,7 @@ void tst_KavletPrint::previewShowsThePageThatExportWrites()
         widget->print();
         preview->reject();
     });
-    ActionNamed(dialog, "&Print...")->trigger();
+    ActionNamed(dialog, "Pr&int...")->trigger();
     QCOMPARE(pages, 1);
     QVERIFY(!shown.isNull());
 
@@ -147,7 +147,7 @@ void tst_KavletPrint::exportAsksBeforeReplacingAndKeepsTheOldFileOnFailure()
         files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(Path("sheet"));
         static_cast<QDialog*>(files)->accept();
     });
-    ActionNamed(dialog, "Export &PDF...")->trigger();
+    ActionNamed(dialog, "E&xport PDF...")->trigger();
     QCOMPARE(title, QString("Export PDF"));
     QCOMPARE(filters, QStringList({"PDF (*.pdf) (*.pdf)"}));
     QCOMPARE(suffix, QString("pdf"));
@@ -263,7 +263,7 @@ void tst_KavletPrint::actionsInTheMenuWithTheirKeysAndInHelp()
     const struct {
         const char* text;
         const char* key;
-    } wanted[] = {{"&Print...", "Ctrl+P"}, {"Export &PDF...", "Ctrl+Shift+P"}, {"Copy board as image", "Ctrl+Shift+C"}};
+    } wanted[] = {{"Pr&int...", "Ctrl+P"}, {"E&xport PDF...", "Ctrl+Shift+P"}, {"Copy board as i&mage", "Ctrl+Shift+C"}};
     for (const auto& item : wanted) {
         const int at = static_cast<int>(entries.indexOf(item.text));
         QVERIFY2(at >= 0, item.text);
@@ -271,14 +271,17 @@ void tst_KavletPrint::actionsInTheMenuWithTheirKeysAndInHelp()
     }
     // Copy board as image stands beside Copy board; Print and Export PDF
     // together after the file commands.
-    QCOMPARE(entries.indexOf("Copy board as image"), entries.indexOf("&Copy board") + 1);
-    QCOMPARE(entries.indexOf("Export &PDF..."), entries.indexOf("&Print...") + 1);
-    QVERIFY(entries.indexOf("&Print...") > entries.indexOf("Ge&nerate"));
+    QCOMPARE(entries.indexOf("Copy board as i&mage"), entries.indexOf("&Copy board") + 1);
+    QCOMPARE(entries.indexOf("E&xport PDF..."), entries.indexOf("Pr&int...") + 1);
+    QVERIFY(entries.indexOf("Pr&int...") > entries.indexOf("Ge&nerate"));
 
-    CHelpDlg help(&dialog);
     QString table;
-    for (QLabel* label : help.findChildren<QLabel*>())
-        table += label->text();
+    WhenOpen<CHelpDlg>(this, [&table](CHelpDlg* help) {
+        for (QLabel* label : help->findChildren<QLabel*>())
+            table += label->text();
+        help->accept();
+    });
+    QTest::keyClick(&dialog, Qt::Key_F1);
     for (const char* key : {"Ctrl+P", "Ctrl+Shift+P", "Ctrl+Shift+C"})
         QVERIFY2(table.contains(QString("<b>%1</b>").arg(key)), key);
 }
