@@ -21,7 +21,7 @@ void Session::OpenHistory(const std::string& folder, const KeptHistory::Notice& 
 }
 
 template <typename Command>
-void Session::Step(BoardChange change, Command command)
+void Session::Step(BoardChange change, Command command, Earlier earlier)
 {
     const BoardSnapshot before = TakeSnapshot(dialog_, looks_.Kinds());
     const unsigned messagesBefore = watched_.MessageWrites();
@@ -30,7 +30,8 @@ void Session::Step(BoardChange change, Command command)
     const bool changed = !std::equal(std::begin(before.cells), std::end(before.cells), std::begin(after.cells));
     // A message of Kavlet's own about the board before goes with it, unless
     // the command said it anew.
-    if (changed && watched_.MessageWrites() == messagesBefore && IsOwnMessage(after.message)) {
+    if (changed && watched_.MessageWrites() == messagesBefore
+        && (earlier == Earlier::AllGo || IsOwnMessage(after.message))) {
         dialog_.Message().SetText("");
         after.message.clear();
     }
@@ -118,7 +119,7 @@ void Session::Save(FileChooser& files)
 
 void Session::Paste(const std::string& text)
 {
-    Step(BoardChange::Replace, [&] { OnPasteBoard(watched_, text); });
+    Step(BoardChange::Replace, [&] { OnPasteBoard(watched_, text); }, Earlier::AllGo);
 }
 
 // The cells where the first two solutions differ stay marked until the
@@ -143,7 +144,18 @@ HintShown Session::ApplyHint()
 {
     const Luach board = GridValues(dialog_.Cells());
     HintShown shown;
-    Step(BoardChange::Hint, [&] { shown = OnApplyHint(watched_, {hints_.TypedCells(), hints_.Known(board)}); });
+    Step(
+        BoardChange::Hint,
+        [&] {
+            shown = OnApplyHint(watched_, {hints_.TypedCells(), hints_.Known(board)});
+            if (shown.placement.cell >= 0) {
+                int filled = 0;
+                for (int i = 0; i < 81; ++i)
+                    filled += CellValue(dialog_.Cells().At(i / 9, i % 9).GetText()) != 0 ? 1 : 0;
+                WriteCellValue(dialog_.FilledCells(), filled);
+            }
+        },
+        Earlier::AllGo);
     if (shown.placement.cell >= 0) {
         hints_.Told(board, shown.eliminations);
         hints_.Typed(shown.placement.cell, 0);  // a hint's digit is no typed one

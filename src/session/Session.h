@@ -4,7 +4,9 @@
 // stage, the typed cells, the symmetry chosen). What a change of the board
 // means is decided here once: a command that changes a cell drops the
 // ambiguity marks, Kavlet's own message about the board before (unless the
-// command said one anew) and the hint on show, and it is one undo step. A
+// command said one anew; after a paste or an applied hint any earlier
+// message) and the hint on show, and it is one undo step. An applied hint
+// counts the filled cells again. A
 // front end forwards each command and key and draws the looks it is given.
 #pragma once
 
@@ -82,8 +84,13 @@ public:
 private:
     // A command as one undo step: the snapshots before and after it, and
     // what the change means for the rest of the session's memory.
+    // Which earlier message a change of the board takes with it, when the
+    // command says none: Kavlet's own only (the commands whose messages
+    // are as they always were), or any (the commands that say nothing of
+    // their own: a paste, an applied hint).
+    enum class Earlier { OwnGo, AllGo };
     template <typename Command>
-    void Step(BoardChange change, Command command);
+    void Step(BoardChange change, Command command, Earlier earlier = Earlier::OwnGo);
     void Forget(bool boardChanged);
     void Show(const BoardSnapshot* snapshot);
 

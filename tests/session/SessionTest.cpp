@@ -108,6 +108,8 @@ TEST_F(SessionTest, KavletsOwnMessagesGoWithTheBoardTheySpokeOf)
          [](Session& s) { s.StepCell(0); }, "", false},
         {"a solve's outcome is no message of Kavlet's own", [](Session& s) { s.Paste(kPuzzle); s.Solve(); },
          [](Session& s) { s.StepCell(0); }, text::kFinished, false},
+        {"but it goes with a paste", [](Session& s) { s.Paste(kPuzzle); s.Solve(); },
+         [](Session& s) { s.Paste(kOtherPuzzle); }, "", false},
     };
     for (const Case& c : cases) {
         TextDialog fresh;
@@ -231,6 +233,18 @@ TEST_F(SessionTest, ACommandThatChangesNothingIsNoStep)
     session.Save(cancelled);
     EXPECT_EQ(session.History().UndoCount(), steps);
     EXPECT_TRUE(Shown() == before);
+}
+
+TEST_F(SessionTest, AnAppliedHintCountsTheFilledCells)
+{
+    session.Paste(kPuzzle);
+    const int givens = std::stoi(dialog.filledCells.Text());
+    for (int applied = 1; applied <= 3; ++applied) {
+        session.ApplyHint();
+        EXPECT_EQ(dialog.filledCells.Text(), std::to_string(givens + applied));
+    }
+    session.Undo();
+    EXPECT_EQ(dialog.filledCells.Text(), std::to_string(givens + 2));
 }
 
 TEST_F(SessionTest, TheHintRemembersTheDigitsTypedOnThePuzzleOnShow)
