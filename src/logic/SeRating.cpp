@@ -29,10 +29,6 @@ bool NextHint(const CandidateGrid& grid, SeHint& hint, const std::atomic<bool>* 
     static const SeChainKind late[] = {SeChainKind::Nishio, SeChainKind::Multiple, SeChainKind::Dynamic};
     if (SeChaining(grid, SeChainKind::CyclesAndChains, hint, cancel))
         return true;
-    if (IsCancelled(cancel))
-        return false;
-    if (SeAlignedTripletExclusion(grid, hint))
-        return true;
     for (SeChainKind kind : late) {
         if (IsCancelled(cancel))
             return false;

@@ -52,7 +52,6 @@ bool SeXYWing(const CandidateGrid& grid, bool xyz, SeHint& hint);
 bool SeUniqueLoops(const CandidateGrid& grid, SeHint& hint);
 bool SeBug(const CandidateGrid& grid, SeHint& hint);
 bool SeAlignedPairExclusion(const CandidateGrid& grid, SeHint& hint);
-bool SeAlignedTripletExclusion(const CandidateGrid& grid, SeHint& hint);
 
 // The chaining techniques: each collects every hint of its kind and gives
 // the lowest rated (then the shortest). level is the nesting (0 here).

@@ -341,5 +341,3 @@ bool SeBug(const CandidateGrid& grid, SeHint& hint)
     // Types 3 and 4 are left to the techniques after it.
     return false;
 }
-
-bool SeAlignedTripletExclusion(const CandidateGrid&, SeHint&) { return false; }
