@@ -41,6 +41,13 @@ as_saved_line() { printf '\000\000'; cat; }
 as_cli_input() { printf '\001\007\000\002'; cat; }
 # A puzzle line one cell text a line, as the grid writes them.
 as_cell_texts() { tr '.' '0' | fold -w 1; }
+# A puzzle line after the three bytes of fuzz_neighbour_move (orbits taken
+# away and put in, symmetry, seed): -1+1, -2+3 with 180-degree rotation,
+# -3+0, -0+2 mirrored.
+as_move_1_1() { printf '\005\000\001'; cat; }
+as_move_2_3() { printf '\016\001\002'; cat; }
+as_move_3_0() { printf '\003\000\003'; cat; }
+as_move_0_2() { printf '\010\003\004'; cat; }
 
 case "$target" in
 fuzz_board_file)
@@ -106,6 +113,33 @@ fuzz_rate)
     printf '%s\n' "$solved" >"$corpus/solved"
     printf '%s\n' "${solved:0:40}.${solved:41}" >"$corpus/solved-but-one"
     printf '%s\n' "4${solved:1:39}..${solved:42}" >"$corpus/solved-wrong"
+    ;;
+fuzz_se_rate)
+    # Puzzles of every level, those without a solution, a solved grid and
+    # the same with one cell empty.
+    sample_puzzles '*' 50 as_line
+    sample_puzzles 'no_solution*' 1 as_line
+    solved=534678912672195348198342567859761423426853791713924856961537284287419635345286179
+    printf '%s\n' "$solved" >"$corpus/solved"
+    printf '%s\n' "${solved:0:40}.${solved:41}" >"$corpus/solved-but-one"
+    ;;
+fuzz_neighbour_move)
+    sample_puzzles '*' 200 as_move_1_1
+    sample_puzzles 'forum_hardest*' 400 as_move_2_3
+    sample_puzzles '17clue*' 400 as_move_3_0
+    sample_puzzles 'qqwing*' 400 as_move_0_2
+    ;;
+fuzz_puzzle_book)
+    # Settings bytes (paper, grids a page, answer key), the title, then
+    # puzzles and their labels.
+    n=0
+    for settings in '\000\000\000' '\001\001\001' '\000\002\002' '\001\003\000'; do
+        n=$((n + 1))
+        {
+            printf "$settings\nPuzzles \303\251t\303\251 \342\202\254 (%d)\n" "$n"
+            awk -v n="$n" 'NR % 97 == n { print; print "No. " NR }' "$puzzles"/qqwing_any_2000.txt 2>/dev/null | head -n $((4 * n))
+        } >"$corpus/book-$n"
+    done
     ;;
 fuzz_cli_lines)
     # Settings (threads, batch, window, slow worker), then lines: 0x02 k a

@@ -225,3 +225,49 @@ TEST(SeRatingPath, EquivalentCopiesGetTheSameTriple)
         }
     }
 }
+
+// The techniques whose rating does not depend on the pattern found have
+// Sudoku Explainer's rating at every step of the paths of a sample of the
+// sets, and each of them but Direct Claiming (on no path of any puzzle of
+// the three sets) is met there, so that no other weight goes unchecked.
+TEST(SeRatingPath, EachFixedTechniqueHasSudokuExplainersRating)
+{
+    const std::vector<std::pair<std::string, std::vector<int>>> fixed = {
+        {"Hidden Single", {10, 12, 15}}, {"Direct Pointing", {17}}, {"Direct Claiming", {19}},
+        {"Direct Hidden Pair", {20}},    {"Naked Single", {23}},    {"Direct Hidden Triplet", {25}},
+        {"Pointing", {26}},              {"Claiming", {28}},        {"Naked Pair", {30}},
+        {"X-Wing", {32}},                {"Hidden Pair", {34}},     {"Naked Triplet", {36}},
+        {"Swordfish", {38}},             {"Hidden Triplet", {40}},  {"XY-Wing", {42}},
+        {"XYZ-Wing", {44}},              {"Naked Quad", {50}},      {"Jellyfish", {52}},
+        {"Hidden Quad", {54}},
+    };
+    std::vector<Rated> puzzles;
+    for (const char* file : {"se121_qqwing_any_2000.tsv", "se121_17clue_2000.tsv", "se121_dev_300.tsv"}) {
+        for (const Rated& r : Sample(LoadRated(file), 100))
+            puzzles.push_back(r);
+    }
+    // Two puzzles of the sets whose paths take a Hidden Quad, which the
+    // sample meets nowhere.
+    puzzles.push_back({"......6........12.8......9...6.9.....2.3...1.9..12.73..3..5.2...8..6937..5.7...81", "", "", "", ""});
+    puzzles.push_back({".....9.175.784..3...91.....3.......8.4.......925.........3....4.72....9.....7.852", "", "", "", ""});
+    std::vector<bool> met(fixed.size());
+    for (const Rated& r : puzzles) {
+        std::vector<SeStep> path;
+        ASSERT_EQ(RateSe(Board(r.puzzle), &path, nullptr).outcome, SeRating::Outcome::Rated) << r.puzzle;
+        for (const SeStep& step : path) {
+            for (size_t t = 0; t < fixed.size(); ++t) {
+                if (step.name != fixed[t].first)
+                    continue;
+                met[t] = true;
+                const std::vector<int>& tenths = fixed[t].second;
+                EXPECT_NE(std::find(tenths.begin(), tenths.end(), step.tenths), tenths.end())
+                    << step.name << " rated " << step.tenths << " in " << r.puzzle;
+            }
+        }
+    }
+    for (size_t t = 0; t < fixed.size(); ++t) {
+        if (fixed[t].first != "Direct Claiming") {
+            EXPECT_TRUE(met[t]) << fixed[t].first << " is met on no path of the sample";
+        }
+    }
+}
