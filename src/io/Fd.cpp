@@ -4,14 +4,17 @@
 #include <sys/uio.h>
 #include <unistd.h>
 
-bool WriteAll(int fd, const void* data, size_t size, WriteCall call)
+namespace {
+
+// Writes size bytes through write(done), which writes from the byte done on
+// and returns what one call wrote, until all are written or it fails (a
+// zero-byte write counts as a full device).
+template <typename WriteOnce>
+bool WriteLoop(size_t size, size_t& done, WriteOnce write)
 {
-    if (call == nullptr)
-        call = write;
-    const char* bytes = static_cast<const char*>(data);
-    size_t done = 0;
+    done = 0;
     while (done < size) {
-        const ssize_t wrote = RetryInterrupted([&] { return call(fd, bytes + done, size - done); });
+        const ssize_t wrote = RetryInterrupted([&] { return write(done); });
         if (wrote <= 0) {
             if (wrote == 0)
                 errno = ENOSPC;
@@ -22,21 +25,23 @@ bool WriteAll(int fd, const void* data, size_t size, WriteCall call)
     return true;
 }
 
+}  // namespace
+
+bool WriteAll(int fd, const void* data, size_t size, WriteCall call)
+{
+    if (call == nullptr)
+        call = write;
+    const char* bytes = static_cast<const char*>(data);
+    size_t done = 0;
+    return WriteLoop(size, done, [&](size_t from) { return call(fd, bytes + from, size - from); });
+}
+
 bool WriteAllAt(int fd, const void* data, size_t size, off_t offset, size_t& done)
 {
     const char* bytes = static_cast<const char*>(data);
-    done = 0;
-    while (done < size) {
-        const ssize_t wrote = RetryInterrupted(
-            [&] { return pwrite(fd, bytes + done, size - done, offset + static_cast<off_t>(done)); });
-        if (wrote <= 0) {
-            if (wrote == 0)
-                errno = ENOSPC;
-            return false;
-        }
-        done += static_cast<size_t>(wrote);
-    }
-    return true;
+    return WriteLoop(size, done, [&](size_t from) {
+        return pwrite(fd, bytes + from, size - from, offset + static_cast<off_t>(from));
+    });
 }
 
 int WriteAllParts(int fd, iovec* part, int count)

@@ -4,7 +4,7 @@
 #include "logic/Rating.h"
 
 #include "logic/Ladder.h"
-#include "solver/SolutionCounter.h"
+#include "logic/RatableBoard.h"
 
 namespace {
 
@@ -56,17 +56,12 @@ bool FollowPath(CandidateGrid& grid, Level ceiling, const Luach* solution, Ratin
 Rating Rate(const Luach& board, std::vector<Step>* path)
 {
     Rating rating;
-    if (!board.HoldsOnlyDigits())
-        return rating;
-    const SolutionCount count = CountSolutions(board, 2);
-    if (count.count == 0)
-        return rating;
-    if (count.count > 1) {
-        rating.outcome = Rating::Outcome::NotUnique;
-        return rating;
-    }
     CandidateGrid grid;
-    if (!grid.Reset(board))
+    SolutionCount count;
+    const Ratable ratable = PrepareRating(board, grid, count);
+    if (ratable == Ratable::NotUnique)
+        rating.outcome = Rating::Outcome::NotUnique;
+    if (ratable != Ratable::Yes)
         return rating;
     FollowPath(grid, Level::Beyond, &count.first, rating, path);
     return rating;

@@ -141,9 +141,11 @@ struct KindPair {
 };
 constexpr KindPair kLockingPairs[4] = {{0, 2}, {0, 1}, {2, 0}, {1, 0}};
 
-}  // namespace
-
-bool SeDirectPointing(const CandidateGrid& grid, SeHint& hint)
+// Calls found(pair, digit, r1, r2) for each digit whose places in a house
+// r1 of the pair's first kind all lie in a crossing house r2 of its second,
+// in the path's order, until found returns true.
+template <typename Found>
+bool ForEachLocking(const CandidateGrid& grid, Found found)
 {
     for (const KindPair& pair : kLockingPairs) {
         for (int digit = 1; digit <= 9; ++digit) {
@@ -161,34 +163,8 @@ bool SeDirectPointing(const CandidateGrid& grid, SeHint& hint)
                         inside = inside && SeInHouse(r2, CellAt(r1, Lowest(p)));
                     if (!inside)
                         continue;
-                    // A house of the first kind crossing the second whose
-                    // digit the locking leaves in one cell.
-                    for (int i3 = 0; i3 < 9; ++i3) {
-                        const int r3 = HouseOf(pair.first, i3);
-                        if (i3 == i1 || !Crosses(r3, r2))
-                            continue;
-                        const unsigned places3 = grid.Places(r3, digit);
-                        if (Count(places3) <= 1)
-                            continue;
-                        int remain = 0;
-                        int single = -1;
-                        for (unsigned p = places3; p; p &= p - 1) {
-                            const int cell = CellAt(r3, Lowest(p));
-                            if (!SeInHouse(r2, cell)) {
-                                ++remain;
-                                single = cell;
-                            }
-                        }
-                        if (remain != 1)
-                            continue;
-                        // Like every direct technique of the path, it
-                        // places the digit only: the candidates the
-                        // pattern clears stay for a later step.
-                        const bool box = pair.first == 0;
-                        Start(hint, box ? 17 : 19, box ? "Direct Pointing" : "Direct Claiming");
-                        hint.step.placement = {single, digit};
+                    if (found(pair, digit, r1, r2))
                         return true;
-                    }
                 }
             }
         }
@@ -196,37 +172,54 @@ bool SeDirectPointing(const CandidateGrid& grid, SeHint& hint)
     return false;
 }
 
-bool SeLocking(const CandidateGrid& grid, SeHint& hint)
+}  // namespace
+
+bool SeDirectPointing(const CandidateGrid& grid, SeHint& hint)
 {
-    for (const KindPair& pair : kLockingPairs) {
-        for (int digit = 1; digit <= 9; ++digit) {
-            for (int i1 = 0; i1 < 9; ++i1) {
-                const int r1 = HouseOf(pair.first, i1);
-                const unsigned places = grid.Places(r1, digit);
-                if (Count(places) <= 1)
-                    continue;
-                for (int i2 = 0; i2 < 9; ++i2) {
-                    const int r2 = HouseOf(pair.second, i2);
-                    if (!Crosses(r1, r2))
-                        continue;
-                    bool inside = true;
-                    for (unsigned p = places; p; p &= p - 1)
-                        inside = inside && SeInHouse(r2, CellAt(r1, Lowest(p)));
-                    if (!inside)
-                        continue;
-                    std::vector<CellDigit> eliminations;
-                    LockedEliminations(grid, r1, r2, digit, eliminations);
-                    if (eliminations.empty())
-                        continue;
-                    const bool box = pair.first == 0;
-                    Start(hint, box ? 26 : 28, box ? "Pointing" : "Claiming");
-                    hint.step.eliminations = std::move(eliminations);
-                    return true;
+    return ForEachLocking(grid, [&](const KindPair& pair, int digit, int r1, int r2) {
+        // A house of the first kind crossing the second whose digit the
+        // locking leaves in one cell.
+        for (int i3 = 0; i3 < 9; ++i3) {
+            const int r3 = HouseOf(pair.first, i3);
+            if (r3 == r1 || !Crosses(r3, r2))
+                continue;
+            const unsigned places3 = grid.Places(r3, digit);
+            if (Count(places3) <= 1)
+                continue;
+            int remain = 0;
+            int single = -1;
+            for (unsigned p = places3; p; p &= p - 1) {
+                const int cell = CellAt(r3, Lowest(p));
+                if (!SeInHouse(r2, cell)) {
+                    ++remain;
+                    single = cell;
                 }
             }
+            if (remain != 1)
+                continue;
+            // Like every direct technique of the path, it places the digit
+            // only: the candidates the pattern clears stay for a later step.
+            const bool box = pair.first == 0;
+            Start(hint, box ? 17 : 19, box ? "Direct Pointing" : "Direct Claiming");
+            hint.step.placement = {single, digit};
+            return true;
         }
-    }
-    return false;
+        return false;
+    });
+}
+
+bool SeLocking(const CandidateGrid& grid, SeHint& hint)
+{
+    return ForEachLocking(grid, [&](const KindPair& pair, int digit, int r1, int r2) {
+        std::vector<CellDigit> eliminations;
+        LockedEliminations(grid, r1, r2, digit, eliminations);
+        if (eliminations.empty())
+            return false;
+        const bool box = pair.first == 0;
+        Start(hint, box ? 26 : 28, box ? "Pointing" : "Claiming");
+        hint.step.eliminations = std::move(eliminations);
+        return true;
+    });
 }
 
 namespace {

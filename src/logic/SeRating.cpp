@@ -4,9 +4,9 @@
 #include "logic/SeRating.h"
 
 #include "logic/Houses.h"
+#include "logic/RatableBoard.h"
 #include "logic/SeTechniques.h"
 #include "model/Texts.h"
-#include "solver/SolutionCounter.h"
 
 namespace {
 
@@ -55,17 +55,12 @@ SeRating Rate(const Luach& board, std::vector<SeStep>* path, const std::atomic<b
     SeRating rating;
     if (path)
         path->clear();
-    if (!board.HoldsOnlyDigits())
-        return rating;
-    const SolutionCount count = CountSolutions(board, 2);
-    if (count.count == 0)
-        return rating;
-    if (count.count > 1) {
-        rating.outcome = SeRating::Outcome::NotUnique;
-        return rating;
-    }
     CandidateGrid grid;
-    if (!grid.Reset(board))
+    SolutionCount count;
+    const Ratable ratable = PrepareRating(board, grid, count);
+    if (ratable == Ratable::NotUnique)
+        rating.outcome = SeRating::Outcome::NotUnique;
+    if (ratable != Ratable::Yes)
         return rating;
     rating.outcome = SeRating::Outcome::Rated;
     bool placed = false;
