@@ -4,6 +4,7 @@
 // is kept across runs beside the board's history. It exists only while it
 // is open, so the board's controls and tab stops are as ever without it.
 #include <QFrame>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSettings>
@@ -51,10 +52,12 @@ void CKavletDlg::openHintPanel()
     const DialogUnits units(font());
     m_hintPanel = new QFrame(this);
     m_hintPanel->setObjectName(QStringLiteral("hintPanelFrame"));
-    m_hintPanel->setGeometry(units.Rect(kBoardWidth, 0, kPanelWidth, kBoardHeight));
+    // Below the menu bar, as the board is.
+    const int bar = m_menuBar->height();
+    m_hintPanel->setGeometry(units.Rect(kBoardWidth, 0, kPanelWidth, kBoardHeight).translated(0, bar));
     const QPoint origin = m_hintPanel->geometry().topLeft();
     const auto inPanel = [&](int x, int y, int width, int height) {
-        return units.Rect(x, y, width, height).translated(-origin);
+        return units.Rect(x, y, width, height).translated(-origin + QPoint(0, bar));
     };
     m_hintText = new QPlainTextEdit(m_hintPanel);
     m_hintText->setObjectName(QStringLiteral("hintPanel"));
@@ -70,7 +73,8 @@ void CKavletDlg::openHintPanel()
     close->setToolTip(QStringLiteral("Close the hint panel (Esc)"));
     close->setGeometry(inPanel(kBoardWidth + kPanelWidth - 8 - 60, kBoardHeight - 24, 60, 16));
     connect(close, &QPushButton::clicked, this, &CKavletDlg::closeHintPanel);
-    setFixedSize(units.Size(kBoardWidth + kPanelWidth, kBoardHeight));
+    setFixedSize(units.Size(kBoardWidth + kPanelWidth, kBoardHeight) + QSize(0, bar));
+    m_menuBar->resize(width(), bar);
     m_hintPanel->show();
     RememberOpen(true);
 }
@@ -93,7 +97,8 @@ void CKavletDlg::closeHintPanel()
     m_hintPanel->deleteLater();
     m_hintPanel = nullptr;
     m_hintText = nullptr;
-    setFixedSize(DialogUnits(font()).Size(kBoardWidth, kBoardHeight));
+    setFixedSize(DialogUnits(font()).Size(kBoardWidth, kBoardHeight) + QSize(0, m_menuBar->height()));
+    m_menuBar->resize(width(), m_menuBar->height());
     RememberOpen(false);
     if (hadFocus)
         cellButton(0)->setFocus();

@@ -184,6 +184,25 @@ private Q_SLOTS:
             QVERIFY2(help.contains(QString::fromUtf8(word)), word);
     }
 
+    // The hint panel grows the dialog beside the board: the menu bar spans
+    // it, and every control stays inside and below the bar.
+    void theBoardStaysWholeBesideTheHintPanel()
+    {
+        CKavletDlg dialog;
+        ShowActive(dialog);
+        QTest::keyClick(&dialog, Qt::Key_H, Qt::ControlModifier);
+        auto* panel = dialog.findChild<QWidget*>("hintPanelFrame");
+        QVERIFY(panel && panel->isVisible());
+        auto* bar = dialog.findChild<QMenuBar*>();
+        QCOMPARE(bar->width(), dialog.width());
+        for (QWidget* child : dialog.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (child->isWindow() || child == bar)
+                continue;
+            QVERIFY2(dialog.rect().contains(child->geometry()), qPrintable(child->objectName()));
+            QVERIFY2(child->geometry().top() >= bar->height(), qPrintable(child->objectName()));
+        }
+    }
+
     // A key given to an action shows wherever the action is told.
     void theTooltipsAndTheHelpReadTheActionsKeys()
     {
