@@ -187,7 +187,7 @@ char* AppendStackLine(char* out, int i, int row, int col, int value)
     std::memcpy(out, kSlotPrefixes.text[i], 8);
     out += kSlotPrefixes.length[i];
     if (static_cast<unsigned>(row) < 10 && static_cast<unsigned>(col) < 10
-        && static_cast<unsigned>(value + 9) < 19) {
+        && static_cast<unsigned>(value) + 9u < 19u) {
         std::memcpy(out, "0, 0, -0) \n", 12);
         out[0] = static_cast<char>('0' + row);
         out[3] = static_cast<char>('0' + col);

@@ -162,6 +162,20 @@ TEST(CliInput, FilesAndStandardInputFollowEachOther)
               "kavlet-cli: (standard input):2: not a puzzle\n");
 }
 
+// AddressSanitizer keeps up to 256 MiB of freed blocks unreused to catch
+// late uses, so under it the peak memory may grow by that much.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr long kMillionLinesRssKiB = (200 + 256) * 1024;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr long kMillionLinesRssKiB = (200 + 256) * 1024;
+#else
+constexpr long kMillionLinesRssKiB = 200 * 1024;
+#endif
+#else
+constexpr long kMillionLinesRssKiB = 200 * 1024;
+#endif
+
 // A million lines, every hundred-thousandth of them bad: the output follows
 // the input line by line, and the process's peak memory stays far below what
 // holding the input or the output would take.
@@ -185,7 +199,7 @@ TEST(CliInput, AMillionLinesRunInBoundedMemory)
         badLines.push_back(i);
     EXPECT_EQ(WithoutReasons(result.err), Messages("million.txt", badLines));  // and no progress line
     EXPECT_GT(result.maxRssKiB, 0);
-    EXPECT_LT(result.maxRssKiB, 200 * 1024);
+    EXPECT_LT(result.maxRssKiB, kMillionLinesRssKiB);
 
     std::ifstream output("million.out", std::ios::binary);
     std::string line;
