@@ -46,30 +46,37 @@ HintShown Shown(const Hint& hint, int stage)
     return shown;
 }
 
+// The hint for the board shown; false (with shown marked) when a cell holds
+// a value outside 0 to 9.
+bool ReadHint(DialogControls& dialog, const HintInputs& memory, Hint& hint, HintShown& shown)
+{
+    Luach board;
+    if (!ReadDigits(dialog, board)) {
+        shown.badBoard = true;
+        return false;
+    }
+    hint = MakeHint(board, memory.typed, memory.known);
+    return true;
+}
+
 }  // namespace
 
 HintShown OnHint(DialogControls& dialog, const HintInputs& memory, int stage)
 {
-    Luach board;
-    if (!ReadDigits(dialog, board)) {
-        HintShown shown;
-        shown.badBoard = true;
-        return shown;
-    }
-    const Hint hint = MakeHint(board, memory.typed, memory.known);
+    Hint hint;
+    HintShown bad;
+    if (!ReadHint(dialog, memory, hint, bad))
+        return bad;
     dialog.Message().SetText(stage < 2 ? HintFirstStage(hint, kDialogNotation) : HintShort(hint, kDialogNotation));
     return Shown(hint, stage);
 }
 
 HintShown OnApplyHint(DialogControls& dialog, const HintInputs& memory)
 {
-    Luach board;
-    if (!ReadDigits(dialog, board)) {
-        HintShown shown;
-        shown.badBoard = true;
-        return shown;
-    }
-    const Hint hint = MakeHint(board, memory.typed, memory.known);
+    Hint hint;
+    HintShown bad;
+    if (!ReadHint(dialog, memory, hint, bad))
+        return bad;
     HintShown shown = Shown(hint, 2);
     dialog.Message().SetText(HintShort(hint, kDialogNotation));
     if (hint.outcome != Hint::Outcome::Step || hint.placement.cell < 0) {

@@ -51,14 +51,18 @@ bool KavletFileChooser::ChooseFilesToLoad(std::vector<std::string>& paths)
     return !paths.empty();
 }
 
-bool KavletFileChooser::ChooseFileToSave(std::string& path)
+// A name to write to: replacing an existing file is asked by the caller
+// through ConfirmReplace, once it knows the full name.
+bool KavletFileChooser::ChooseToWrite(const QString& title, const QStringList& filters, const QString& suffix,
+                                      std::string& path)
 {
     throttle_.PushTexts();
-    QFileDialog dialog(parent_, kSaveTitle);
-    SetUp(dialog, kSaveFilters);
+    QFileDialog dialog(parent_, title);
+    SetUp(dialog, filters);
+    if (!suffix.isEmpty())
+        dialog.setDefaultSuffix(suffix);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
-    // Save asks through ConfirmReplace itself, once it knows the full name.
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return false;
@@ -66,19 +70,15 @@ bool KavletFileChooser::ChooseFileToSave(std::string& path)
     return true;
 }
 
+bool KavletFileChooser::ChooseFileToSave(std::string& path)
+{
+    return ChooseToWrite(kSaveTitle, kSaveFilters, QString(), path);
+}
+
 bool KavletFileChooser::ChoosePdfToWrite(std::string& path)
 {
-    throttle_.PushTexts();
-    QFileDialog dialog(parent_, QStringLiteral("Export PDF"));
-    SetUp(dialog, {QStringLiteral("PDF (*.pdf) (*.pdf)")});
-    dialog.setDefaultSuffix(QStringLiteral("pdf"));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setOption(QFileDialog::DontConfirmOverwrite);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return false;
-    path = LocalPath(dialog.selectedFiles().constFirst());
-    return true;
+    return ChooseToWrite(QStringLiteral("Export PDF"), {QStringLiteral("PDF (*.pdf) (*.pdf)")},
+                         QStringLiteral("pdf"), path);
 }
 
 bool KavletFileChooser::ConfirmReplace(const std::string& path)

@@ -3,6 +3,9 @@
 // and tests can answer it.
 #pragma once
 
+#include <QString>
+#include <QStringList>
+
 #include "controls/FileChooser.h"
 
 class PaintThrottle;
@@ -22,6 +25,8 @@ public:
     bool ChoosePdfToWrite(std::string& path);
 
 private:
+    bool ChooseToWrite(const QString& title, const QStringList& filters, const QString& suffix, std::string& path);
+
     QWidget* parent_;
     PaintThrottle& throttle_;
 };
