@@ -84,6 +84,9 @@ QString HelpText(KavletTestCase* test, CKavletDlg& dialog)
             text += label->text();
         help->accept();
     });
+    // A closed menu hands the activation back a moment later; F1 is the
+    // active window's shortcut.
+    QTest::qWaitFor([&dialog] { return dialog.isActiveWindow(); });
     QTest::keyClick(&dialog, Qt::Key_F1);
     return text;
 }

@@ -281,6 +281,9 @@ void tst_KavletPrint::actionsInTheMenuWithTheirKeysAndInHelp()
             table += label->text();
         help->accept();
     });
+    // A closed menu hands the activation back a moment later; F1 is the
+    // active window's shortcut.
+    QTest::qWaitFor([&dialog] { return dialog.isActiveWindow(); });
     QTest::keyClick(&dialog, Qt::Key_F1);
     for (const char* key : {"Ctrl+P", "Ctrl+Shift+P", "Ctrl+Shift+C"})
         QVERIFY2(table.contains(QString("<b>%1</b>").arg(key)), key);
