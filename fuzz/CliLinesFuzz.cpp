@@ -111,8 +111,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             result.out = FormatBoardLine(board) + "\t" + std::to_string(item.number) + "\n";
             return;
         }
-        FUZZ_CHECK(own.bad && own.err == "kavlet-cli: " + *item.source + ":" + std::to_string(item.line) +
-                                             ": not a puzzle\n",
+        // The message names the line and says why, on one line of its own.
+        const std::string named = "kavlet-cli: " + *item.source + ":" + std::to_string(item.line) + ": not a puzzle: ";
+        FUZZ_CHECK(own.bad && own.err.size() > named.size() + 1 && own.err.compare(0, named.size(), named) == 0
+                       && own.err.find('\n') == own.err.size() - 1,
                    "a bad line without its message");
         const std::string_view shown(own.out);
         for (size_t i = 0; i + 5 < shown.size(); ++i)
