@@ -84,9 +84,10 @@ QString HelpText(KavletTestCase* test, CKavletDlg& dialog)
             text += label->text();
         help->accept();
     });
-    // A closed menu hands the activation back a moment later; F1 is the
-    // active window's shortcut.
-    QTest::qWaitFor([&dialog] { return dialog.isActiveWindow(); });
+    // F1 is the active window's shortcut, and a closed menu does not always
+    // hand the activation back by itself.
+    dialog.activateWindow();
+    QTest::qWaitForWindowActive(&dialog);
     QTest::keyClick(&dialog, Qt::Key_F1);
     return text;
 }

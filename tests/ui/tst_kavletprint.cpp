@@ -281,9 +281,10 @@ void tst_KavletPrint::actionsInTheMenuWithTheirKeysAndInHelp()
             table += label->text();
         help->accept();
     });
-    // A closed menu hands the activation back a moment later; F1 is the
-    // active window's shortcut.
-    QTest::qWaitFor([&dialog] { return dialog.isActiveWindow(); });
+    // F1 is the active window's shortcut, and a closed menu does not always
+    // hand the activation back by itself.
+    dialog.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
     QTest::keyClick(&dialog, Qt::Key_F1);
     for (const char* key : {"Ctrl+P", "Ctrl+Shift+P", "Ctrl+Shift+C"})
         QVERIFY2(table.contains(QString("<b>%1</b>").arg(key)), key);
